@@ -1,41 +1,52 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/sound/Sound.h"
 
 namespace engine {
-
-class Node;
-class Reading;
-
-/// A sound file. The engine knows its name and length; only the host reads its samples.
-struct SoundFile {
-    std::string name;  ///< "door/open" is sound/door/open.ogg.
-    std::string path;
-    float seconds = 0;
-};
-
-/// Null for no sound.
-using Sound = std::shared_ptr<const SoundFile>;
-
-void read(const Node& node, Reading& reading, Sound& sound);
-std::string show(const Sound& sound);
 
 /// Plays one clip at a time. It keeps game time, so it behaves the same with no audio device.
 class AudioSource : public Component {
 public:
+    /// One playing of a clip, as it was when it began.
+    struct Playback {
+        Sound clip;
+        bool loop = false;
+        float pitch = 1;
+        std::uint64_t id = 0;  ///< No two are alike, whatever their sources.
+    };
+
+    // The volume may change while it plays; the others count from the next play().
     Sound clip;
     float volume = 1;
     bool loop = false;
+    float pitch = 1;  ///< 2 is an octave higher, and half as long.
+    /// Plays each time it becomes live.
+    bool autoplay = false;
 
-    /// From the beginning.
+    /// From the beginning. Does nothing without a clip, while disabled or on an inactive object.
     void play();
     void stop();
+    /// Also true while the listener's pause holds it.
     bool isPlaying() const;
+    int playCount() const { return playCount_; }
+
+    /// What was last started; it has no clip once stopped. It outlasts the clip's end, so that the host,
+    /// which runs a little behind, neither misses a short sound nor cuts its tail.
+    const Playback& playback() const { return playback_; }
 
     static void describe(Schema<AudioSource>& schema);
+
+private:
+    void onEnable() override;
+    void onDisable() override { stop(); }
+    Steps now() const;
+
+    Playback playback_;
+    Steps end_ = 0;
+    int playCount_ = 0;
 };
 
 inline void playSound(const SceneObject& object) { object.get<AudioSource>().play(); }
