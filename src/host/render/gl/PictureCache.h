@@ -1,0 +1,42 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/visual/Picture.h"
+#include "host/render/gl/Texture.h"
+
+namespace host {
+
+/// How a picture is to be sampled.
+struct Sampling {
+    bool repeat = false;
+    /// The shader reads linear light rather than the file's sRGB numbers.
+    bool linearLight = false;
+
+    auto operator<=>(const Sampling&) const = default;
+};
+
+/// The mip-mapped textures of the pictures in use. Alpha is straight, and v runs from the bottom up.
+class PictureCache {
+public:
+    /// Reads the file at first use, which changes the texture bound to unit 0. A damaged file is a
+    /// DataError. The reference holds until the next endFrame.
+    const gl::Texture& texture(const engine::PictureFile& picture, Sampling sampling = {});
+
+    /// Frees the textures that no frame has asked for in a long while.
+    void endFrame();
+
+private:
+    struct Entry {
+        gl::Texture texture;
+        long lastUse = 0;
+    };
+
+    std::map<Sampling, std::map<std::string, Entry>> entries_;
+    long frame_ = 0;
+};
+
+}  // namespace host

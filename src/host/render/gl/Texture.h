@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/render/gl/Handle.h"
+
+namespace host::gl {
+
+/// A two-dimensional texture. It starts out filtered linearly, and clamped at its edges.
+class Texture : public Handle<glGenTextures, glDeleteTextures> {
+public:
+    /// `format` is a sized one, such as GL_RGBA8. With `mipmaps` it has room for every smaller level.
+    Texture(int width, int height, GLenum format, bool mipmaps = false);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void bind(int unit = 0) const;
+
+    // Each of these leaves it bound to unit 0.
+    void write(const void* pixels, GLenum channels, GLenum type = GL_UNSIGNED_BYTE);
+    void write(int x, int y, int width, int height, const void* pixels, GLenum channels,
+               GLenum type = GL_UNSIGNED_BYTE);
+    void makeMipmaps();
+    void setFilter(GLenum shrinking, GLenum growing);
+    void setWrap(GLenum wrap);
+
+private:
+    int width_;
+    int height_;
+};
+
+}  // namespace host::gl
