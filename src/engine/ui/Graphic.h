@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +17,18 @@ public:
     /// Takes pointer events, and shields what lies behind it.
     bool takesHits = false;
 
+    /// The middle of the rectangle, in its object's space.
+    Vec2 localCenter() const { return (0.5f - pivot) * size; }
+    /// The middle of the rectangle on the screen.
+    Vec2 center() const;
     bool contains(Vec2 pixel) const;
+
+protected:
+    template <class T>
+    static void describeGraphic(Schema<T>& schema) {
+        schema.field("size", &T::size).field("pivot", &T::pivot).field("color", &T::color);
+        schema.field("takesHits", &T::takesHits);
+    }
 };
 
 /// The live graphics of a world, back to front: by canvas order, then in the order of the tree.

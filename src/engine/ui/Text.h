@@ -1,21 +1,20 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Lettering.h"
+#include "engine/ui/Shadow.h"
 
 namespace engine {
 
 /// UTF-8 text, wrapped to its rectangle and shrunk until it fits.
-class Text : public Graphic {
+class Text : public Graphic, public Lettering {
 public:
-    enum class Align { Left, Center, Right };
-
-    std::string text;
-    /// "regular", "bold", "serif" or "mono".
-    std::string font = "regular";
     float fontSize = 28;
-    Align align = Align::Center;
+    /// Without it, only a line feed starts a new line.
+    bool wrap = true;
+    std::optional<Shadow> shadow;
 
     static void describe(Schema<Text>& schema);
 };
