@@ -1,0 +1,53 @@
+#include "host/render/text/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "host/render/text/DistanceField.h"
+
+namespace host {
+
+using engine::Vec2;
+
+namespace {
+
+/// Holds about 900 glyphs.
+constexpr int kSide = 2048;
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : texture_(kSide, kSide, GL_R8) { clear(); }
+
+const GlyphQuad& GlyphAtlas::quad(Glyph glyph) {
+    const auto known = quads_.find(glyph);
+    return (known != quads_.end() ? known : quads_.emplace(glyph, add(glyph)).first)->second;
+}
+
+void GlyphAtlas::clear() {
+    // Smoothed edges sample a little outside their quad, so the gaps must read as empty.
+    texture_.write(std::vector<std::uint8_t>(kSide * kSide).data(), GL_RED);
+    quads_.clear();
+    next_ = {0, 0};
+    rowHeight_ = 0;
+    overflowed_ = false;
+}
+
+GlyphQuad GlyphAtlas::add(Glyph glyph) {
+    const DistanceField field(glyph.font->outline(glyph.index));
+    if (field.texels.empty()) return {};
+    if (next_.x + field.size.x > kSide) next_ = {0, next_.y + std::exchange(rowHeight_, 0)};
+    if (next_.y + field.size.y > kSide) {
+        overflowed_ = true;
+        return {};
+    }
+
+    const glm::ivec2 place = next_;
+    texture_.write(place.x, place.y, field.size.x, field.size.y, field.texels.data(), GL_RED);
+    next_.x += field.size.x;
+    rowHeight_ = std::max(rowHeight_, field.size.y);
+    return {.low = Vec2(field.corner) / DistanceField::kResolution,
+            .high = Vec2(field.corner + field.size) / DistanceField::kResolution,
+            .uvLow = Vec2(place) / Vec2(kSide),
+            .uvHigh = Vec2(place + field.size) / Vec2(kSide)};
+}
+
+}  // namespace host
