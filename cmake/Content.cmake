@@ -2,6 +2,7 @@
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(SOX sox REQUIRED)
+add_subdirectory(tools/foley)
 
 set(CONTENT_SOURCE ${PROJECT_SOURCE_DIR}/content)
 set(CONTENT_BUILT ${PROJECT_BINARY_DIR}/content)
@@ -22,6 +23,14 @@ foreach(name IN LISTS names)
   if(name MATCHES "^(art/.*)\\.svg$")
     set(picture ${CMAKE_MATCH_1}.png)
     add_content(${picture} ${source} COMMAND ${RSVG_CONVERT} --output ${CONTENT_BUILT}/${picture} ${source})
+  elseif(name MATCHES "^(sound/.*)\\.sound$")
+    set(sound ${CMAKE_MATCH_1}.ogg)
+    set(raw ${CONTENT_BUILT}/${CMAKE_MATCH_1}.au)
+    # -R keeps sox from drawing a random stream number, so the same recipe gives the same bytes.
+    add_content(${sound} ${source} DEPENDS foley
+                COMMAND foley ${source} ${raw}
+                COMMAND ${SOX} -R ${raw} -C 4 ${CONTENT_BUILT}/${sound}
+                COMMAND rm ${raw})
   elseif(name MATCHES "\\.(yaml|gltf|glb|bin)$")
     add_content(${name} ${source} COMMAND cp ${source} ${CONTENT_BUILT}/${name})
   endif()
