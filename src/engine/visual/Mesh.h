@@ -3,22 +3,44 @@
 #include "engine/scene/Component.h"
 #include "engine/visual/Geometry.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/shapes/Shape.h"
 
 namespace engine {
 
 /// Draws a shape with a material.
 class Mesh : public Component {
 public:
-    /// Made when first asked for, and shared between equal shapes.
-    const Geometry& geometry() const;
+    /// Multiplies the material's colour, so that a row of books needs one material.
+    Color tint;
+    /// Keeps it out of the light that is baked on other things.
+    bool moves = false;
+    bool castsShadow = true;
+    /// Lays a grain along the shorter side of each face, not the longer.
+    bool crossGrain = false;
 
-    /// Writing to it changes every mesh that uses it.
-    const SharedMaterial& sharedMaterial() const;
+    /// Made when first asked for, and shared between equal shapes.
+    const Geometry& geometry() const { return model()->fine; }
+    const std::shared_ptr<const Model>& model() const;
+
+    /// Writing to it changes every mesh that uses it. Never null.
+    const SharedMaterial& sharedMaterial() const { return material_; }
     void setMaterial(SharedMaterial material);
     /// This mesh's own copy, made at the first call.
     Material& ownMaterial();
 
+    /// A thing of several materials is a mesh with further meshes as its children. Part 0 is this mesh
+    /// and part n the nth of those; a bad index is a Fault.
+    Mesh& part(int index);
+
     static void describe(Schema<Mesh>& schema);
+
+private:
+    static const SharedMaterial& plainMaterial();
+
+    Shape shape_;
+    mutable std::shared_ptr<const Model> model_;
+    SharedMaterial material_ = plainMaterial();
+    bool ownsMaterial_ = false;
 };
 
 }  // namespace engine

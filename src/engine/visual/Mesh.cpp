@@ -1,0 +1,52 @@
+#include "engine/visual/Mesh.h"
+
+#include "engine/data/Registration.h"
+
+namespace engine {
+
+const Registration<Mesh> kMesh("Mesh");
+
+const std::shared_ptr<const Model>& Mesh::model() const {
+    if (!model_) model_ = shape_.model();
+    return model_;
+}
+
+void Mesh::setMaterial(SharedMaterial material) {
+    if (!material) throw Fault("no material for " + object().path());
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+Material& Mesh::ownMaterial() {
+    if (!ownsMaterial_) material_ = std::make_shared<Material>(*material_);
+    ownsMaterial_ = true;
+    return *material_;
+}
+
+Mesh& Mesh::part(int index) {
+    if (index == 0) return *this;
+    int count = 0;
+    for (const auto& child : object().children()) {
+        Mesh* mesh = child->tryGet<Mesh>();
+        if (mesh && ++count == index) return *mesh;
+    }
+    throw Fault(object().path() + " has no material " + std::to_string(index));
+}
+
+const SharedMaterial& Mesh::plainMaterial() {
+    static const SharedMaterial plain = std::make_shared<Material>();
+    return plain;
+}
+
+void Mesh::describe(Schema<Mesh>& schema) {
+    for (const Shape::Key& key : Shape::keys()) {
+        schema.custom(key.name, [&key](Mesh& self, const Node& node, Reading& reading) {
+            key.read(self.shape_, node, reading);
+        });
+    }
+    schema.check([](Mesh& self, const Node& node) { self.shape_.check(node); });
+    schema.field("material", &Mesh::material_).field("tint", &Mesh::tint).field("moves", &Mesh::moves);
+    schema.field("shadow", &Mesh::castsShadow).field("crossGrain", &Mesh::crossGrain);
+}
+
+}  // namespace engine

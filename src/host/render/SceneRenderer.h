@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "host/render/gl/Viewport.h"
+
+namespace engine {
+class DataFolder;
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace host {
+
+/// Draws the 3D part of a frame. Needs a current OpenGL ES 3 context for as long as it lives.
+///
+/// Both ways of drawing bring their own depth buffer and anti-aliasing, so the target needs neither.
+/// They leave the target bound, with depth test, culling and blending off.
+class SceneRenderer {
+public:
+    struct Stats {
+        int triangles = 0;
+        int draws = 0;
+    };
+
+    explicit SceneRenderer(const engine::DataFolder& data);
+    ~SceneRenderer();
+
+    /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth.
+    void draw(const engine::World& world, Viewport viewport);
+    /// Draws a tree that belongs to no world over what is there, fitted and in studio light.
+    void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);
+    /// Blocks until the baked light matches the world as it stands.
+    void finishBaking(const engine::World& world);
+
+    /// Of the last call of `draw`.
+    Stats stats() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace host
