@@ -1,5 +1,7 @@
 #include "host/render/gl/PictureCache.h"
 
+#include <algorithm>
+
 #include "host/render/gl/Bitmap.h"
 
 namespace host {
@@ -8,25 +10,31 @@ namespace {
 /// About a minute: long enough that looking away from a wall does not unload it.
 constexpr long kFramesKept = 3600;
 
-gl::Texture upload(const std::string& path, Sampling sampling) {
+}  // namespace
+
+const gl::Texture& PictureCache::texture(const engine::PictureFile& picture, Sampling sampling) {
+    return use(picture, sampling).texture;
+}
+
+bool PictureCache::isOpaque(const engine::PictureFile& picture) { return use(picture, {}).opaque; }
+
+PictureCache::Entry PictureCache::load(const std::string& path, Sampling sampling) {
     Bitmap bitmap = Bitmap::load(path);
     bitmap.bleedColors();
     gl::Texture texture(bitmap.width, bitmap.height, sampling.linearLight ? GL_SRGB8_ALPHA8 : GL_RGBA8, true);
     texture.write(bitmap.pixels.data(), GL_RGBA);
     texture.makeMipmaps();
     if (sampling.repeat) texture.setWrap(GL_REPEAT);
-    return texture;
+    return {std::move(texture),
+            std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; })};
 }
 
-}  // namespace
-
-const gl::Texture& PictureCache::texture(const engine::PictureFile& picture, Sampling sampling) {
+const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture, Sampling sampling) {
     auto& entries = entries_[sampling];
     auto entry = entries.find(picture.path);
-    if (entry == entries.end())
-        entry = entries.emplace(picture.path, Entry{upload(picture.path, sampling)}).first;
+    if (entry == entries.end()) entry = entries.emplace(picture.path, load(picture.path, sampling)).first;
     entry->second.lastUse = frame_;
-    return entry->second.texture;
+    return entry->second;
 }
 
 void PictureCache::endFrame() {

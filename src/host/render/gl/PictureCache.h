@@ -26,14 +26,21 @@ public:
     /// DataError. The reference holds until the next endFrame.
     const gl::Texture& texture(const engine::PictureFile& picture, Sampling sampling = {});
 
+    /// Whether nothing shows through the picture anywhere. It is read as for `texture`.
+    bool isOpaque(const engine::PictureFile& picture);
+
     /// Frees the textures that no frame has asked for in a long while.
     void endFrame();
 
 private:
     struct Entry {
         gl::Texture texture;
+        bool opaque = false;
         long lastUse = 0;
     };
+
+    static Entry load(const std::string& path, Sampling sampling);
+    const Entry& use(const engine::PictureFile& picture, Sampling sampling);
 
     std::map<Sampling, std::map<std::string, Entry>> entries_;
     long frame_ = 0;

@@ -1,0 +1,127 @@
+#include "host/render/ui/UiRenderer.h"
+
+#include <algorithm>
+
+#include "engine/math/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DebugLabel.h"
+#include "engine/ui/ModelPreview.h"
+#include "engine/ui/RawImage.h"
+#include "host/render/ui/ImageQuads.h"
+#include "host/render/ui/TextQuads.h"
+
+namespace host {
+
+using engine::Graphic;
+using engine::Vec2;
+
+namespace {
+
+const Vec2 kScreen{engine::kScreenWidth, engine::kScreenHeight};
+constexpr float kFaintest = 0.5f / 255;
+constexpr float kRingSize = 56;
+
+Placement placementOf(const Graphic& graphic, float density) {
+    Placement placement{graphic.center(), glm::mat2(graphic.object().matrix()),
+                        engine::kWhite.withAlpha(graphic.color.a), density};
+    graphic.world().forEachLive<engine::Button>([&](const engine::Button& button) {
+        if (!button.isPressed() || !graphic.object().isWithin(button.object())) return;
+        const Vec2 middle = button.object().get<Graphic>().center();
+        placement.center = middle + (placement.center - middle) * button.pressedScale;
+        placement.axes *= button.pressedScale;
+        placement.tint = button.pressedTint.withAlpha(button.pressedTint.a * graphic.color.a);
+    });
+    return placement;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(PictureCache& pictures, Typesetter& typesetter, ModelDrawer drawModel)
+    : pictures_(pictures), typesetter_(typesetter), drawModel_(std::move(drawModel)) {}
+
+void UiRenderer::arrange(const engine::World& world, Viewport viewport) {
+    viewport_ = viewport;
+    shown_.clear();
+    hidesScene_ = false;
+    for (const Graphic* graphic : engine::graphicsInOrder(world)) {
+        if (graphic->color.a < kFaintest || graphic->size.x <= 0 || graphic->size.y <= 0) continue;
+        const Shown shown{graphic, placementOf(*graphic, density())};
+        if (glm::determinant(shown.placement.axes) == 0) continue;
+        if (fillsScreen(shown)) {
+            shown_.clear();
+            hidesScene_ = true;
+        }
+        shown_.push_back(shown);
+    }
+}
+
+void UiRenderer::draw(const engine::World& world, std::optional<Vec2> ring) {
+    for (const Shown& shown : shown_) add(shown);
+    addDebugLabels(world);
+    if (ring) addRing(*ring);
+    batch_.flush(viewport_);
+}
+
+bool UiRenderer::fillsScreen(const Shown& shown) {
+    const auto& [graphic, placement] = shown;
+    const auto* image = dynamic_cast<const engine::Image*>(graphic);
+    if (!image || image->keepAspect || !placement.isUpright()) return false;
+    if (std::min({placement.tint.a, image->gradient[0].a, image->gradient[1].a}) < 1) return false;
+
+    const Vec2 solid = glm::abs(placement.axes * (image->size / 2.f - image->radius));
+    const Vec2 needed = glm::max(placement.center, kScreen - placement.center);
+    if (solid.x < needed.x || solid.y < needed.y) return false;
+    return !image->sprite || pictures_.isOpaque(*image->sprite);
+}
+
+void UiRenderer::add(const Shown& shown) {
+    const auto& [graphic, placement] = shown;
+    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+        addImage(batch_, *image, textureOf(image->sprite), placement);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+        addText(batch_, *text, typesetter_, placement);
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(graphic)) {
+        engine::Image plain;
+        plain.size = raw->size;
+        plain.color = raw->color;
+        addImage(batch_, plain, textureOf(raw->texture), placement);
+    } else if (const auto* preview = dynamic_cast<const engine::ModelPreview*>(graphic)) {
+        const Vec2 half =
+            preview->size / 2.f * Vec2(glm::length(placement.axes[0]), glm::length(placement.axes[1]));
+        const Viewport area = viewport_.part(placement.center - half, placement.center + half);
+        if (!preview->model() || area.width == 0 || area.height == 0) return;
+        batch_.flush(viewport_);
+        drawModel_(*preview->model(), area, preview->turn());
+    }
+}
+
+void UiRenderer::addDebugLabels(const engine::World& world) {
+    world.forEachLive<engine::DebugLabel>([&](const engine::DebugLabel& label) {
+        engine::Text text;
+        text.text = label.text;
+        text.fontSize = label.fontSize;
+        text.size = kScreen;
+        text.verticalAlign = engine::Text::VerticalAlign::Top;
+        text.shadow.emplace();
+        addText(batch_, text, typesetter_, {.center = kScreen / 2.f, .density = density()});
+    });
+}
+
+void UiRenderer::addRing(Vec2 center) {
+    engine::Image ring;
+    ring.size = Vec2(kRingSize);
+    ring.radius = kRingSize / 2;
+    ring.border = 3;
+    ring.gradient.fill(engine::kWhite.withAlpha(0.2f));
+    ring.shadow = {.offset = Vec2(0), .blur = 6};
+    addImage(batch_, ring, nullptr, {.center = center, .density = density()});
+}
+
+const gl::Texture* UiRenderer::textureOf(const engine::Picture& picture) {
+    return picture ? &pictures_.texture(*picture) : nullptr;
+}
+
+float UiRenderer::density() const { return static_cast<float>(viewport_.height) / kScreen.y; }
+
+}  // namespace host
