@@ -1,0 +1,20 @@
+#include "shell/Curtain.h"
+
+#include "engine/visual/Camera.h"
+#include "shell/Lookup.h"
+
+namespace shell {
+
+engine::Image& curtain(const engine::World& world) { return getNamed<engine::Image>(world, "Loading"); }
+
+void tint(const engine::World& world, std::string_view name, engine::Color color, float alpha) {
+    if (auto* graphic = findNamed<engine::Graphic>(world, name)) {
+        graphic->color = color.withAlpha(engine::clamp(alpha, 0, 1));
+    }
+}
+
+void narrowView(const engine::World& world, float wide, float progress) {
+    world.mainCamera().fieldOfView = engine::lerp(wide, 20, progress);
+}
+
+}  // namespace shell

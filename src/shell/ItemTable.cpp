@@ -1,0 +1,70 @@
+// All that the shell knows of single rooms is in this file.
+#include "shell/ItemTable.h"
+
+#include "shell/InventoryScript.h"
+#include "shell/TutorialController.h"
+
+namespace shell {
+namespace {
+
+// The study and the photographer's office
+
+void cardTaken(const Pickup& pickup) {
+    pickup.inventory.TutorialController->get<TutorialController>().cardPicked = true;
+}
+
+// The lift lobby
+
+// The security office
+
+// The throne hall
+
+// The vault of weights
+
+// Every row whose key the item's name contains is run, in this order.
+constexpr ItemRow kItems[] = {
+    // L1 and L3
+    {.key = "Card_Item", .icon = 24, .notice = 23, .preview = 0, .effect = cardTaken},
+    // L2
+    {.key = "Key1_Item", .icon = 1, .notice = 24, .preview = 1, .hint = 204},
+    // L4
+    {.key = "Coin_Item", .icon = 2, .notice = 97, .preview = 2},
+    // L5
+    {.key = "RC_Item", .icon = 3, .notice = 25, .preview = 3, .hint = 227},
+    // D1
+    {.key = "Torch_Item", .icon = 4, .notice = 26, .preview = 4, .hint = 211},
+    {.key = "Torch_Flame", .icon = 5, .notice = 103, .preview = 24},
+    {.key = "Lever_Item", .icon = 6, .notice = 27, .preview = 5},
+    // D2
+    {.key = "Poach_Item", .icon = 7, .notice = 28, .preview = 7, .hint = 219},
+    {.key = "PKey_Item", .icon = 8, .notice = 29, .preview = 6, .hint = 221},
+    // L6
+    {.key = "key_hex_Item", .icon = 13, .notice = 40, .preview = 12, .hint = 223},
+    {.key = "Mirror_Item", .icon = 14, .notice = 41, .preview = 13, .hint = 225},
+    // L7
+    {.key = "Pass_Card1_Item", .icon = 15, .notice = 42, .preview = 14},
+    {.key = "Proger_Item", .icon = 16, .notice = 43, .preview = 15},
+    // D0
+    {.key = "Amber_Item", .icon = 18, .notice = 44, .preview = 17},
+    {.key = "Bottle_Acid_Item", .icon = 17, .notice = 45, .preview = 16},
+    {.key = "Bronze_Key_Item", .icon = 19, .notice = 46, .preview = 18},
+    // D3
+    {.key = "Pot_Item", .icon = 9, .notice = 32, .preview = 8},
+    {.key = "Hammer_Item", .icon = 10, .notice = 31, .preview = 9},
+    {.key = "Salt_Item", .icon = 11, .notice = 30, .preview = 11},
+    {.key = "Cube_Glass_Item", .icon = 12, .notice = 33, .preview = 10},
+    // DM0
+    {.key = "WMill_Item", .icon = 20, .notice = 47, .preview = 19},
+    {.key = "Shaft_Item", .icon = 21, .notice = 48, .preview = 20},
+    {.key = "Refl_Item", .icon = 22, .notice = 86, .preview = 21},
+    // L8
+    {.key = "Figure_Item", .icon = 23, .notice = 87, .preview = 22},
+    // L3
+    {.key = "Light_Bulb_Item", .icon = 25, .notice = 98, .preview = 23},
+};
+
+}  // namespace
+
+std::span<const ItemRow> itemTable() { return kItems; }
+
+}  // namespace shell

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace shell {
+
+inline constexpr const char* kMenuScene = "DoorsMenu";
+inline constexpr const char* kGameScene = "baseScene";
+
+}  // namespace shell
