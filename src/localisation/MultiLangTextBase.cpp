@@ -1,5 +1,6 @@
 #include "localisation/MultiLangTextBase.h"
 
+#include "engine/ui/UpperCase.h"
 #include "localisation/LabelCheck.h"
 #include "localisation/LanguageManager.h"
 
@@ -12,7 +13,7 @@ void MultiLangTextBase::SetLabelId(int id) {
 
 void MultiLangTextBase::Refresh() {
     const std::string text = LanguageManager::GetString(world(), labelID_);
-    VisualizeString(text);
+    VisualizeString(toUpper ? engine::upperCase(text) : text);
 }
 
 void MultiLangTextBase::readLabel(const engine::Node& node, engine::Reading& reading) {

@@ -43,8 +43,8 @@ void AdCall::callBanner() { ads().show(AdKind::TopBanner); }
 void AdCall::hideBanner() { ads().hide(AdKind::TopBanner); }
 
 void AdCall::onPermission(engine::Permission permission, int result) {
-    const std::string name =
-        permission == engine::Permission::ExternalStorage ? "WRITE_EXTERNAL_STORAGE" : "ACCESS_COARSE_LOCATION";
+    const std::string name = permission == engine::Permission::ExternalStorage ? "WRITE_EXTERNAL_STORAGE"
+                                                                               : "ACCESS_COARSE_LOCATION";
     log(name + (result == 0 ? " permission granted" : " permission grant refused"));
 }
 

@@ -8,8 +8,12 @@ namespace shell {
 
 const engine::Registration<FocusTipLink> kFocusTipLink("FocusTipLink");
 
-void FocusTipLink::describe(engine::Schema<FocusTipLink>& schema) { schema.required("tip", &FocusTipLink::tip); }
+void FocusTipLink::describe(engine::Schema<FocusTipLink>& schema) {
+    schema.required("tip", &FocusTipLink::tip);
+}
 
-void FocusTipLink::update() { tip->object().setPosition(world().mainCamera().worldToScreen(object().position())); }
+void FocusTipLink::update() {
+    tip->object().setPosition(world().mainCamera().worldToScreen(object().position()));
+}
 
 }  // namespace shell

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "camera/VeskOrbitCam.h"
 #include "engine/data/Registration.h"
 #include "engine/ui/ModelPreview.h"
 #include "localisation/MultiLangTextBase.h"
+#include "shell/CameraLink.h"
 #include "shell/HintController.h"
 #include "shell/ImageFade.h"
 #include "shell/ItemTable.h"
@@ -132,7 +132,8 @@ void InventoryScript::OpenInventory() {
 void InventoryScript::HideInventoryPanel() {
     if (!InvOpened || camera::orbitCamera(world()).ItemDrag) return;
     InvOpened = false;
-    Slide(*this, *InvPanel, {.y = kHeight * 1.5f}, kDrawerSeconds).then(&InventoryScript::ShowInventoryButton);
+    Slide(*this, *InvPanel, {.y = kHeight * 1.5f}, kDrawerSeconds)
+        .then(&InventoryScript::ShowInventoryButton);
 }
 
 void InventoryScript::ShowInventoryButton() { Slide(*this, *InvBut, {.y = kHeight}, kDrawerSeconds); }

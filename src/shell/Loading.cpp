@@ -69,7 +69,8 @@ void Loading::update() {
     LevelLoaded = false;
     HideLoader();
     if (saved(world()).getInt(kCurrentRoom) <= 0) {
-        getNamed<TutorialController>(world(), "Tutorials").callAfter(2.5f, &TutorialController::CallTipCameraMove);
+        getNamed<TutorialController>(world(), "Tutorials")
+            .callAfter(2.5f, &TutorialController::CallTipCameraMove);
     }
 }
 

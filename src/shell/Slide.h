@@ -16,7 +16,8 @@ inline constexpr float kSlideSeconds = 0.5f;
 
 /// The motion that every panel shares, as the start of a tween: `Slide(*this, *panel, kIn).then(...)`.
 struct Slide : engine::Tween {
-    Slide(engine::Component& owner, engine::SceneObject& panel, engine::Axes to, float seconds = kSlideSeconds)
+    Slide(engine::Component& owner, engine::SceneObject& panel, engine::Axes to,
+          float seconds = kSlideSeconds)
         : Tween(owner, panel) {
         moveTo(to).time(seconds).ease("linear");
     }

@@ -21,7 +21,8 @@ constexpr float kSpritePixelsPerUnit = 100;
 void describeTip(engine::Schema<Self>& schema, Self::Tip Self::*tip, const char* name,
                  std::initializer_list<const char*> graphics) {
     using engine::Node, engine::Reading;
-    schema.custom(name, [tip](Self& self, const Node& node, Reading& in) { read(node, in, (self.*tip).root); });
+    schema.custom(name,
+                  [tip](Self& self, const Node& node, Reading& in) { read(node, in, (self.*tip).root); });
     schema.watch(name, [tip](const Self& self) { return (self.*tip).isOn(); });
     for (std::size_t index = 0; const char* graphic : graphics) {
         schema.custom(graphic, [tip, index](Self& self, const Node& node, Reading& in) {
@@ -36,9 +37,11 @@ void describeTip(engine::Schema<Self>& schema, Self::Tip Self::*tip, const char*
 const engine::Registration<TutorialController> kTutorialController("TutorialController");
 
 void TutorialController::describe(engine::Schema<TutorialController>& schema) {
-    describeTip(schema, &Self::CameraTip, "CameraTip", {"CameraTip0", "CameraTip1", "CameraTip2", "CameraTip3"});
+    describeTip(schema, &Self::CameraTip, "CameraTip",
+                {"CameraTip0", "CameraTip1", "CameraTip2", "CameraTip3"});
     describeTip(schema, &Self::FocusTip, "FocusTip", {"FocusTip0", "FocusTip1", "FocusTip2", "FocusTip3"});
-    describeTip(schema, &Self::UnlockTip, "UnlockTip", {"UnlockTip0", "UnlockTip1", "UnlockTip2", "UnlockTip3"});
+    describeTip(schema, &Self::UnlockTip, "UnlockTip",
+                {"UnlockTip0", "UnlockTip1", "UnlockTip2", "UnlockTip3"});
     describeTip(schema, &Self::UnfocusTip, "UnfocusTip",
                 {"UnfocusTip0", "UnfocusTip1", "UnfocusTip2", "UnfocusTip3"});
     describeTip(schema, &Self::InvTip, "InvTip", {"InvBack", "InvText"});
