@@ -47,6 +47,8 @@ public:
     void read(const Node& map, Reading& reading, void* self) const;
 
 private:
+    std::string settableNames() const;
+
     std::vector<Field> fields_;
     std::vector<Method> methods_;
     std::vector<Check> checks_;

@@ -70,6 +70,7 @@ private:
     struct Content;
     explicit Node(std::shared_ptr<const Content> content);
     int indexAmong(std::initializer_list<std::string_view> names) const;
+    [[noreturn]] void failExpecting(std::string_view wanted) const;
 
     std::shared_ptr<const Content> content_;
 };
@@ -81,5 +82,7 @@ struct Node::Entry {
 
 /// Parses one YAML document; `file` names it in error messages.
 Node parseYaml(std::string_view text, std::string file);
+/// The value as YAML on one line.
+std::string toYaml(const Node& node);
 
 }  // namespace engine

@@ -45,6 +45,9 @@ void read(const Node& node, Reading&, Color& value);
 void read(const Node& node, Reading& reading, Ref<SceneObject>& value);
 
 Vec3 toVec3(const Node& node);
+Quat toRotation(const Node& node);
+/// 0 to 31.
+int toLayer(const Node& node);
 
 template <class T>
 void read(const Node& node, Reading& reading, std::optional<T>& value) {

@@ -105,7 +105,10 @@ private:
     void enter(World* world);
     void refreshActive();
     void updateActiveFlags(std::vector<SceneObject*>& changed);
+    static void settle(const std::vector<SceneObject*>& changed);
+    SceneObject& adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> detach();
+    void rename(std::string& label, std::string text);
     void visitSwitchedOn(const std::function<void(Component&)>& visit) const;
     [[noreturn]] void failOnMissing(const std::type_info& type) const;
 

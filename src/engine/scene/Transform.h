@@ -39,6 +39,8 @@ public:
 
     /// From own space to the world.
     const Mat4& matrix() const;
+    /// Sets the local pose that gives `pose` in the world, as nearly as can be done without shear.
+    void setMatrix(const Mat4& pose);
     Vec3 toWorld(Vec3 localPoint) const;
     Vec3 toLocal(Vec3 worldPoint) const;
 
@@ -48,8 +50,6 @@ public:
 protected:
     /// Keeps the local pose.
     void attachTo(Transform* parent);
-    /// Sets the local pose that gives `pose` in the world, as nearly as can be done without shear.
-    void setMatrix(const Mat4& pose);
 
 private:
     void moved();

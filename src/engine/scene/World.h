@@ -64,6 +64,8 @@ public:
 
     // Look-ups see active objects only, in the order in which they became active.
     Ref<SceneObject> find(std::string_view name) const;
+    /// For an object that must be there: its absence is a Fault.
+    SceneObject& named(std::string_view name) const;
     std::span<SceneObject* const> allNamed(std::string_view name) const;
     std::span<SceneObject* const> tagged(std::string_view tag) const;
 
@@ -113,6 +115,7 @@ private:
 
     void report(const Component& owner, const std::exception& failure);
     void removeDoomed();
+    void remove(SceneObject& object);
     void swapScene();
 
     const DataFolder& data_;

@@ -35,8 +35,6 @@ public:
     ~Tween();
 
     Tween& moveTo(Axes position);
-    /// Along the object's own axes.
-    Tween& moveBy(Axes distance);
     /// Euler angles, each the shorter way round.
     Tween& rotateTo(Axes degrees);
     /// Fractions of a full turn about the object's own axes.
@@ -53,8 +51,6 @@ public:
     Tween& ease(std::string_view name);
     /// Starts over for ever.
     Tween& loop();
-    /// Goes back and forth for ever.
-    Tween& pingPong();
 
     /// What the component that began the tween does when it ends: a method of its own, or a lambda.
     template <class Action, class... Arguments>
