@@ -26,7 +26,7 @@ const WayPath& WayPath::named(const World& world, std::string_view name) {
 
 std::vector<Vec3> WayPath::worldPoints() const {
     std::vector<Vec3> points;
-    for (const Vec3 point : points_) points.push_back(object().toWorld(point));
+    for (const Vec3& point : points_) points.push_back(object().toWorld(point));
     return points;
 }
 

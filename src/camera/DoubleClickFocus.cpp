@@ -1,0 +1,34 @@
+#include "camera/DoubleClickFocus.h"
+
+#include "engine/data/Registration.h"
+#include "engine/scene/World.h"
+
+namespace camera {
+namespace {
+
+constexpr float kLongestGap = 0.3f;
+
+}  // namespace
+
+const engine::Registration<DoubleClickFocus> kDoubleClickFocus("DoubleClickFocus");
+
+void DoubleClickFocus::describe(engine::Schema<DoubleClickFocus>& schema) {
+    schema.required("Box", &DoubleClickFocus::Box).method("OnDoubleClick", &DoubleClickFocus::OnDoubleClick);
+}
+
+void DoubleClickFocus::onRelease() {
+    const engine::Steps now = world().steps();
+    if (now - doubleClickStart < engine::stepsFor(kLongestGap)) {
+        OnDoubleClick();
+        doubleClickStart = -engine::stepsFor(1);
+    } else {
+        doubleClickStart = now;
+    }
+}
+
+void DoubleClickFocus::OnDoubleClick() {
+    log("Double Clicked!");
+    Box->send("FocusOnElement", object());
+}
+
+}  // namespace camera
