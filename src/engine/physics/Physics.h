@@ -4,13 +4,17 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/physics/Stage.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 class Collider;
+class Contacts;
+class Dynamics;
 
 /// One bit for each layer.
 using LayerMask = std::uint32_t;
@@ -39,6 +43,16 @@ public:
 
     /// Moves the bodies, then reports the contacts that began and ended.
     void step();
+
+    /// The live colliders, each with the box that holds it in the world.
+    std::vector<std::pair<Collider*, Bounds>> colliders();
+    /// Where colliders and bodies enlist.
+    Stage& stage() { return stage_; }
+
+private:
+    Stage stage_;
+    std::unique_ptr<Dynamics> dynamics_;
+    std::unique_ptr<Contacts> contacts_;
 };
 
 }  // namespace engine
