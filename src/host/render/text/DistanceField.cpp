@@ -62,7 +62,7 @@ DistanceField::DistanceField(std::span<const Edge> outline) {
     for (const Sample& sample : samples) {
         winding += sample.crossings;
         const float depth = std::sqrt(sample.distanceSquared) / (winding != 0 ? kReach : -kReach);
-        texels.push_back(static_cast<std::uint8_t>(std::lround(127.5f * (1 + depth))));
+        texels.push_back((1 + depth) / 2);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,7 +18,7 @@ struct DistanceField {
 
     glm::ivec2 corner{0};  ///< The lower left one, in texels from the pen.
     glm::ivec2 size{0};
-    std::vector<std::uint8_t> texels;  ///< The bottom row first.
+    std::vector<float> texels;  ///< The bottom row first.
 };
 
 }  // namespace host

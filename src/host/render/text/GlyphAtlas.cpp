@@ -15,7 +15,8 @@ constexpr int kSide = 2048;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture_(kSide, kSide, GL_R8) { clear(); }
+// With eight bits, an edge wavers in a close-up.
+GlyphAtlas::GlyphAtlas() : texture_(kSide, kSide, GL_R16F) { clear(); }
 
 const GlyphQuad& GlyphAtlas::quad(Glyph glyph) {
     const auto known = quads_.find(glyph);
@@ -24,7 +25,7 @@ const GlyphQuad& GlyphAtlas::quad(Glyph glyph) {
 
 void GlyphAtlas::clear() {
     // Smoothed edges sample a little outside their quad, so the gaps must read as empty.
-    texture_.write(std::vector<std::uint8_t>(kSide * kSide).data(), GL_RED);
+    texture_.write(std::vector<std::uint16_t>(kSide * kSide).data(), GL_RED, GL_HALF_FLOAT);
     quads_.clear();
     next_ = {0, 0};
     rowHeight_ = 0;
@@ -41,7 +42,7 @@ GlyphQuad GlyphAtlas::add(Glyph glyph) {
     }
 
     const glm::ivec2 place = next_;
-    texture_.write(place.x, place.y, field.size.x, field.size.y, field.texels.data(), GL_RED);
+    texture_.write(place.x, place.y, field.size.x, field.size.y, field.texels.data(), GL_RED, GL_FLOAT);
     next_.x += field.size.x;
     rowHeight_ = std::max(rowHeight_, field.size.y);
     return {.low = Vec2(field.corner) / DistanceField::kResolution,

@@ -1,0 +1,48 @@
+#include "app/Play.h"
+
+#include "app/Options.h"
+#include "engine/data/GameFile.h"
+#include "engine/scene/World.h"
+#include "engine/services/Services.h"
+#include "host/audio/Mixer.h"
+#include "host/render/Painter.h"
+#include "host/window/EventPump.h"
+#include "host/window/FramePacer.h"
+#include "host/window/System.h"
+
+namespace app {
+namespace {
+
+/// Unseen, the game keeps its time in a few bursts a second, and draws nothing.
+constexpr int kMinimisedFrameRate = 10;
+
+}  // namespace
+
+void play(const engine::DataFolder& data, const engine::GameFile& game, const Options& options) {
+    host::Window window(options.window);
+    engine::Services services(options.save.empty() ? engine::Preferences::defaultFile(game.name)
+                                                   : options.save);
+    if (options.verbose) services.log.beVerbose();
+    host::describeDevice(services.device);
+
+    engine::World world(data, game, services);
+    world.loadScene(game.firstScene);
+
+    host::EventPump events(window, world.input(), options.devKeys);
+    host::Painter painter(window, data);
+    host::Mixer mixer;
+    host::FramePacer pacer;
+    for (bool first = true; !events.closeRequested() && !services.device.quitRequested; first = false) {
+        const int rate = window.isMinimised() ? kMinimisedFrameRate : services.device.targetFrameRate;
+        const int steps = pacer.awaitFrame(rate);
+        events.pump();
+        for (int i = 0; i < steps; ++i) world.step();
+        mixer.update(world);
+        if (window.isMinimised()) continue;
+        painter.paint(world, events.ring());
+        window.present();
+        if (first) services.log.debug("First frame shown");
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "host/render/Painter.h"
+
+#include <functional>
+
+#include "engine/scene/World.h"
+#include "host/render/gl/Framebuffer.h"
+#include "host/window/Window.h"
+
+namespace host {
+
+Painter::Painter(const Window& window, const engine::DataFolder& data)
+    : window_(window),
+      scene_(data),
+      typesetter_(data),
+      ui_(pictures_, typesetter_, std::bind_front(&SceneRenderer::drawModel, &scene_)) {}
+
+void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring) {
+    const Viewport viewport = window_.viewport();
+    gl::Framebuffer::bindWindow();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    ui_.arrange(world, viewport);
+    if (!ui_.hidesScene()) scene_.draw(world, viewport);
+    ui_.draw(world, ring);
+
+    pictures_.endFrame();
+    typesetter_.endFrame();
+}
+
+void Painter::finish() const { glFinish(); }
+
+Bitmap Painter::capture() const {
+    gl::Framebuffer::bindWindow();
+    return Bitmap::capture(window_.viewport());
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "host/render/SceneRenderer.h"
+#include "host/render/gl/Bitmap.h"
+#include "host/render/ui/UiRenderer.h"
+
+namespace host {
+
+class Window;
+
+/// Draws whole frames: the logical screen, letterboxed at the window's real resolution.
+class Painter {
+public:
+    Painter(const Window& window, const engine::DataFolder& data);
+
+    /// The scene, the UI, and the ring that marks a resting finger. Window::present shows the result.
+    void paint(const engine::World& world, std::optional<engine::Vec2> ring = {});
+
+    /// Blocks until the driver has really drawn the frame, so that it can be timed.
+    void finish() const;
+    /// The frame just painted, without the bars beside it. Bitmap::save makes a PNG file of it.
+    Bitmap capture() const;
+
+    SceneRenderer& scene() { return scene_; }
+
+private:
+    const Window& window_;
+    SceneRenderer scene_;
+    PictureCache pictures_;
+    Typesetter typesetter_;
+    UiRenderer ui_;
+};
+
+}  // namespace host
