@@ -36,6 +36,6 @@ refuses '--colour' "${game[@]}" sound --colour
 for size in 1280 0x720 1280x720x3 99999x720; do
     refuses "--size.*$size" "${game[@]}" sound --size "$size"
 done
-refuses 'no display' env -u DISPLAY SDL_VIDEODRIVER=x11 "${game[@]}" sound
+refuses 'no display' env -u DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${game[@]}" sound
 refuses 'OpenGL ES 3' env SDL_VIDEODRIVER=dummy "${game[@]}" sound
 exit $failed
