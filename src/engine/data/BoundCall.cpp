@@ -51,19 +51,24 @@ BoundCall readMethodCall(const Node& call, Reading& reading) {
         method->call(dynamic_cast<void*>(&target), argument);
     };
 
+    const Node* with = call.find("with");
+    const std::string text = with ? methodName + " " + with->text() : methodName;
+
     if (const Node* name = call.find("find")) {
         if (!path.empty()) written.fail("with 'find', write only Component.method");
         return {[invoke, type, name = name->text()](World& world) {
-            const Ref<SceneObject> object = world.find(name);
-            Component* target = object ? componentOfType(*object, *type) : nullptr;
-            if (!target) throw Fault("there is no active '" + name + "' with a " + std::string(type->name));
-            invoke(*target);
-        }};
+                    const Ref<SceneObject> object = world.find(name);
+                    Component* target = object ? componentOfType(*object, *type) : nullptr;
+                    if (!target)
+                        throw Fault("there is no active '" + name + "' with a " + std::string(type->name));
+                    invoke(*target);
+                },
+                text};
     }
     const SceneObject& object = reading.object(Node::scalar(written.where(), path.empty() ? "." : path));
     const Ref<Component> target = componentOfType(object, *type);
     if (!target) written.fail(object.path() + " has no " + typeName);
-    return {[invoke, target](World&) { invoke(*target); }};
+    return {[invoke, target](World&) { invoke(*target); }, text};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,8 @@ class World;
 /// object. Its target, method and argument are checked when it is read.
 struct BoundCall {
     std::function<void(World&)> perform;
+    /// The method, and after a space any argument as it was written.
+    std::string text;
 };
 
 /// Passes over the key "time", which belongs to the events of a clip.

@@ -1,5 +1,8 @@
 #include "engine/input/Bindings.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/data/Registration.h"
 
 namespace engine {
@@ -21,6 +24,12 @@ void Bindings::describe(Schema<Bindings>& schema) {
 
 void Bindings::onPointer(const PointerEvent& event) {
     for (const BoundCall& call : calls_.at(static_cast<std::size_t>(event.kind))) call.perform(world());
+}
+
+bool Bindings::makes(std::string_view call) const {
+    return std::ranges::any_of(calls_ | std::views::join, [&](const BoundCall& bound) {
+        return bound.text == call || bound.text.substr(0, bound.text.find(' ')) == call;
+    });
 }
 
 }  // namespace engine

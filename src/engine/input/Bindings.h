@@ -12,6 +12,8 @@ namespace engine {
 class Bindings : public Component {
 public:
     void onPointer(const PointerEvent& event) override;
+    /// Whether some event makes this call: "method", or "method argument".
+    bool makes(std::string_view call) const;
 
     static void describe(Schema<Bindings>& schema);
 

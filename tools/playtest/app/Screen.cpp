@@ -1,0 +1,41 @@
+#include "playtest/app/Screen.h"
+
+#include <SDL_events.h>
+#include <SDL_quit.h>
+
+#include "engine/services/Services.h"
+#include "playtest/Failure.h"
+
+namespace playtest {
+
+host::Painter& Screen::painterFor(const engine::World& world) {
+    if (!window_) window_.emplace(host::WindowOptions{.hidden = !visible_});
+    if (!painter_) painter_.emplace(*window_, world.data());
+    return *painter_;
+}
+
+void Screen::shoot(const Session& session, const std::filesystem::path& file) {
+    host::Painter& painter = painterFor(session.world());
+    painter.scene().finishBaking(session.world());
+    painter.paint(session.world(), session.mouse().ring());
+    std::filesystem::create_directories(file.parent_path());
+    painter.capture().save(file);
+}
+
+void Screen::show(const Session& session) {
+    if (--stepsToNextFrame_ > 0) return;
+    const engine::MouseFingers& mouse = session.mouse();
+    const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
+    painterFor(session.world()).paint(session.world(), pressing ? mouse.position() : mouse.ring());
+    window_->present();
+
+    if (!mixer_) mixer_.emplace();
+    mixer_->update(session.world());
+    if (SDL_QuitRequested()) fail("the window was closed");
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    if (!pacer_) pacer_.emplace();
+    stepsToNextFrame_ = pacer_->awaitFrame(session.world().services().device.targetFrameRate);
+}
+
+}  // namespace playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "host/audio/Mixer.h"
+#include "host/render/Painter.h"
+#include "host/window/FramePacer.h"
+#include "host/window/Window.h"
+#include "playtest/play/Session.h"
+
+namespace playtest {
+
+/// Draws a session: to files, or in a window at the speed of real play. It opens nothing until it must.
+class Screen {
+public:
+    explicit Screen(bool visible) : visible_(visible) {}
+
+    /// Lets go of all that was made for the last run's world.
+    void forgetWorld() { painter_.reset(); }
+    host::Painter& painterFor(const engine::World& world);
+
+    void shoot(const Session& session, const std::filesystem::path& file);
+    /// After each step.
+    void show(const Session& session);
+
+private:
+    bool visible_;
+    std::optional<host::Window> window_;
+    std::optional<host::Painter> painter_;
+    std::optional<host::Mixer> mixer_;
+    std::optional<host::FramePacer> pacer_;
+    int stepsToNextFrame_ = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,94 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "host/window/System.h"
+#include "playtest/Runner.h"
+#include "playtest/app/Bench.h"
+#include "playtest/app/Screen.h"
+#include "playtest/play/Monkey.h"
+
+namespace {
+
+struct Request {
+    playtest::Options options{.data = host::programFolder() / "content"};
+    std::filesystem::path script;
+    std::filesystem::path shots;
+    bool window = false;
+
+    std::string game = "rooms";
+    std::string room;
+    float monkeySeconds = 0;
+    std::uint32_t seed = 1;
+    bool bench = false;
+    bool shadows = false;
+};
+
+void describe(CLI::App& command, Request& request) {
+    playtest::Options& options = request.options;
+    auto* script = command.add_option("SCRIPT", request.script, "A walkthrough; - reads it from the input");
+    command.add_option("--data", options.data, "Where the content is")->type_name("DIR");
+    command.add_option("--save", options.save, "A save to use and keep")->type_name("FILE");
+    command.add_option("--lang", options.language, "The system language")
+        ->check(CLI::IsMember({"en", "ru", "kk"}));
+    command.add_option("--shots", request.shots, "Where `shot` puts its pictures")->type_name("DIR");
+    command.add_flag("--window", request.window, "Watch it play, in real time");
+
+    auto* monkey =
+        command.add_option("--monkey", request.monkeySeconds, "Play at random for so many game seconds");
+    monkey->check(CLI::PositiveNumber)->excludes(script);
+    command.add_option("--seed", request.seed, "Of the monkey's choices")->needs(monkey);
+    command.add_option("--game", request.game, "For the monkey or the bench")->excludes(script);
+    auto* room = command.add_option("--room", request.room, "For the monkey or the bench")->excludes(script);
+    auto* bench = command.add_flag("--bench", request.bench, "Measure a room")->needs(room)->excludes(monkey);
+    command.add_flag("--shadows", request.shadows, "Measure with real-time shadows")->needs(bench);
+}
+
+void run(Request& request) {
+    std::optional<playtest::Runner> runner;
+    playtest::Screen screen(request.window);
+    request.options.beforeStart = [&](engine::World&) { screen.forgetWorld(); };
+    if (request.window)
+        request.options.afterStep = [&](const playtest::Session& session) { screen.show(session); };
+    if (!request.shots.empty()) {
+        request.options.shoot = [&](const playtest::Session& session, const std::string& name) {
+            screen.shoot(session, request.shots / (name + ".png"));
+        };
+    }
+    playtest::Program& program = runner.emplace(request.options).program();
+
+    if (!request.script.empty()) {
+        runner->runFile(request.script == "-" ? "/dev/stdin" : request.script);
+        if (!program.started()) playtest::fail("{}:1: the script plays nothing", request.script.string());
+    } else if (request.bench) {
+        program.chooseGame(request.game);
+        bench(program, screen, request.room, request.shadows);
+    } else if (request.monkeySeconds > 0) {
+        program.chooseGame(request.game);
+        if (!request.room.empty()) program.enterRoom(request.room);
+        playtest::Monkey monkey(program.player(), request.seed);
+        monkey.play(request.monkeySeconds);
+        runner->run("shot monkey");
+        std::cout << monkey.summary() << '\n';
+    } else {
+        playtest::fail("give a script, --monkey or --bench; --help tells more");
+    }
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Request request;
+    CLI::App command("Plays the real game as a player would.", "playtest");
+    describe(command, request);
+    try {
+        command.parse(count, arguments);
+        run(request);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& mistake) {
+        return command.exit(mistake) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
