@@ -9,7 +9,8 @@ find_package(GTest REQUIRED)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-0.1)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(BulletPackage REQUIRED IMPORTED_TARGET bullet)
+# In single precision a screw now and then slips through a floor a thousand times its size.
+pkg_check_modules(BulletPackage REQUIRED IMPORTED_TARGET bullet-float64)
 add_library(Bullet ALIAS PkgConfig::BulletPackage)
 
 # These two ship no usable package description.

@@ -63,7 +63,7 @@ private:
     Vec3 spin_{0};  ///< In radians a second.
     bool resting_ = false;
     bool falling_ = false;
-    Vec3 pull_{0};    ///< The acceleration in the last step in which it was free.
+    Vec3 pull_{0};    ///< Its acceleration; a change wakes it.
     Placement left_;  ///< Where the last step left it.
     Placement anchor_;
     int stepsAtAnchor_ = 0;

@@ -104,7 +104,7 @@ btCollisionShape& BulletShape::exact() {
     return convex();
 }
 
-float BulletShape::size() { return exact().getAngularMotionDisc(); }
+float BulletShape::size() { return static_cast<float>(exact().getAngularMotionDisc()); }
 
 bool BulletShape::touch(BulletShape& a, const Placement& atA, BulletShape& b, const Placement& atB,
                         float gap) {

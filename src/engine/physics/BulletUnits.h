@@ -10,7 +10,7 @@ namespace engine {
 inline constexpr float kBulletUnitsPerMetre = 100;
 
 inline btVector3 unscaledToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 unscaledFromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Vec3 unscaledFromBullet(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
 
 inline btVector3 toBullet(Vec3 metres) { return unscaledToBullet(metres * kBulletUnitsPerMetre); }
 inline Vec3 fromBullet(const btVector3& units) { return unscaledFromBullet(units) / kBulletUnitsPerMetre; }

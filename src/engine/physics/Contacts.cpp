@@ -15,9 +15,15 @@ namespace {
 // A contact ends at a wider gap than it begins at, so that a tremble does not repeat it.
 constexpr float kBeginGap = 0.00005f;
 constexpr float kEndGap = 0.0008f;
+/// The last hops of a fall are no new impacts.
+constexpr float kHopGap = 0.005f;
+/// Two things that part by less in a step move as one; the rest is rounding.
+constexpr float kCarriedAlong = 0.00003f;
 constexpr float kMostSweepSamples = 64;
 
 bool isTrigger(const Solid& a, const Solid& b) { return a.collider().trigger || b.collider().trigger; }
+
+bool falls(const Solid& solid) { return solid.body && !solid.body->kinematic && !solid.body->resting(); }
 
 bool touch(Solid& a, Solid& b, float gap) {
     return overlap(a.bounds(), b.bounds(), gap) &&
@@ -35,7 +41,7 @@ float relativeTravel(const Solid& a, const Solid& b) {
 bool mayMeet(const Solid& a, const Solid& b) {
     if (&a.object() == &b.object() || (a.body && a.body == b.body)) return false;
     if ((a.arrived() || b.arrived()) && isTrigger(a, b) && (a.body || b.body)) return true;
-    if (a.moved() && b.moved()) return relativeTravel(a, b) > 1e-5f;
+    if (a.moved() && b.moved()) return relativeTravel(a, b) > kCarriedAlong;
     return a.moved() || b.moved();
 }
 
@@ -114,7 +120,9 @@ bool Contacts::ends(Contact& contact) {
 
     const bool stirred = contact.fleeting || a.moved() || b.moved() || a.arrived() || b.arrived();
     contact.fleeting = std::exchange(contact.struck, false);
-    if (!stirred || contact.fleeting || touch(a, b, kEndGap)) return false;
+    if (!stirred || contact.fleeting) return false;
+    const bool hops = !contact.trigger && (falls(a) || falls(b));
+    if (touch(a, b, hops ? kHopGap : kEndGap)) return false;
     announce(a, b, contact.trigger ? &Component::onTriggerExit : &Component::onCollisionExit);
     return true;
 }

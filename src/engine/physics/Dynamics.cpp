@@ -59,7 +59,11 @@ void Dynamics::assignBodies(const Stage& stage) {
 }
 
 bool Dynamics::falls(Body& body, Stage& stage) {
-    if (body.kinematic) return false;
+    if (body.kinematic) {
+        // Its support may be gone by the time it is let go, so it wakes then.
+        body.pull_ = Vec3(0);
+        return false;
+    }
 
     const Vec3 pull = body.acceleration();
     const bool pushed = body.velocity_ != Vec3(0) || body.spin_ != Vec3(0);

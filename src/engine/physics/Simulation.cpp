@@ -16,6 +16,8 @@ constexpr int kLeastSubsteps = 4;
 constexpr int kMostSubsteps = 128;
 /// A slower impact does not bounce, in metres a second.
 constexpr float kLeastBounceSpeed = 0.3f;
+/// A tiny part turns as if its mass lay so far out; with its true inertia it would skitter out of sight.
+constexpr float kLeastGyration = 0.015f;
 
 btDefaultCollisionConstructionInfo smallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -85,6 +87,7 @@ void Simulation::addBody(Body& body, const Stage& stage) {
     if (piece.shapes.size() == 1) shape = &piece.shapes.front()->convex();
     btVector3 inertia(0, 0, 0);
     if (!piece.solids.empty()) shape->calculateLocalInertia(body.mass, inertia);
+    inertia.setMax(toBullet(Vec3(kLeastGyration)) * toBullet(Vec3(kLeastGyration)) * body.mass);
 
     piece.rigid = std::make_unique<btRigidBody>(body.mass, nullptr, shape, inertia);
     piece.rigid->setCenterOfMassTransform(toBullet(center));
