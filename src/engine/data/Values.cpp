@@ -46,6 +46,12 @@ int toLayer(const Node& node) {
     return node.integer();
 }
 
+std::uint32_t toLayerMask(const Node& node) {
+    std::uint32_t mask = 0;
+    for (const Node& layer : node.items()) mask |= 1u << toLayer(layer);
+    return mask;
+}
+
 void read(const Node& node, Reading&, bool& value) { value = node.boolean(); }
 void read(const Node& node, Reading&, int& value) { value = node.integer(); }
 void read(const Node& node, Reading&, float& value) { value = static_cast<float>(node.number()); }

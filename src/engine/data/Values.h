@@ -48,6 +48,8 @@ Vec3 toVec3(const Node& node);
 Quat toRotation(const Node& node);
 /// 0 to 31.
 int toLayer(const Node& node);
+/// A list of layers, as one bit for each.
+std::uint32_t toLayerMask(const Node& node);
 
 template <class T>
 void read(const Node& node, Reading& reading, std::optional<T>& value) {

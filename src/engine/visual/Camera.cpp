@@ -20,10 +20,8 @@ const Registration<Camera> kCamera("Camera");
 void Camera::describe(Schema<Camera>& schema) {
     schema.field("fieldOfView", &Camera::fieldOfView).field("depth", &Camera::depth);
     schema.field("nearPlane", &Camera::nearPlane).field("farPlane", &Camera::farPlane);
-    schema.custom("layers", [](Camera& camera, const Node& list, Reading&) {
-        camera.layers = 0;
-        for (const Node& layer : list.items()) camera.layers |= 1u << toLayer(layer);
-    });
+    schema.custom("layers",
+                  [](Camera& camera, const Node& list, Reading&) { camera.layers = toLayerMask(list); });
     schema.check([](const Camera& camera, const Node& node) {
         if (camera.fieldOfView < 1 || camera.fieldOfView > 179)
             node.fail("a field of view is 1 to 179 degrees");

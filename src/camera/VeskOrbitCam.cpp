@@ -1,0 +1,177 @@
+#include "camera/VeskOrbitCam.h"
+
+#include "engine/data/Registration.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/scene/World.h"
+#include "engine/visual/Camera.h"
+
+namespace camera {
+namespace {
+
+using engine::Quat;
+using engine::Vec3;
+
+Quat yawBy(float degrees) { return engine::rotationAbout(engine::kUp, degrees); }
+Quat pitchBy(float degrees) { return engine::rotationAbout(engine::kRight, degrees); }
+
+}  // namespace
+
+const engine::Registration<VeskOrbitCam> kVeskOrbitCam("VeskOrbitCam");
+
+void VeskOrbitCam::describe(engine::Schema<VeskOrbitCam>& schema) {
+    using S = VeskOrbitCam;
+    schema.field("itsRoot", &S::itsRoot).field("itsZoom", &S::itsZoom).field("itsRotation", &S::itsRotation);
+    schema.field("itsEnvironment", &S::itsEnvironment).field("itsInput", &S::itsInput);
+    schema.field("itsLookat", &S::itsLookat).field("InputPref", &S::InputPref);
+    schema.field("CUP", &S::CUP).field("CDN", &S::CDN);
+    schema.field("unFocusBut", &S::unFocusBut).field("UIHolder", &S::UIHolder);
+    schema.watch("CurrentFocus", &S::CurrentFocus).watch("PrevFocus", &S::PrevFocus);
+    schema.watch("ItemDrag", &S::ItemDrag).watch("gameOver", &S::gameOver);
+    schema.watch("itsTargetRotationLeftRight", &S::itsTargetRotationLeftRight);
+    schema.watch("itsTargetRotationUpDown", &S::itsTargetRotationUpDown)
+        .watch("itsTargetZoom", &S::itsTargetZoom);
+    schema.method("unFocusCamera", &S::unFocusCamera).method("unFocusCameraOnCut", &S::unFocusCameraOnCut);
+}
+
+VeskOrbitCam& orbitCamera(const engine::World& world) {
+    return world.mainCamera().object().get<VeskOrbitCam>();
+}
+
+void VeskOrbitCam::start() {
+    centerPosOriginal = named("center").position();
+    if (!itsRoot.itsRoot) return;
+    ApplyStartValues();
+    SetRoot(*itsRoot.itsRoot);
+    itsCurrentLookatPosition =
+        (itsLookat.itsEnable ? itsLookat.itsLookatTarget : itsRoot.itsRoot)->position();
+    lateUpdate();
+    LookAtTarget(true);
+}
+
+void VeskOrbitCam::ApplyStartValues() {
+    itsRotationLeftRight = itsTargetRotationLeftRight = itsRotation.itsLeftRight.itsStartValue;
+    itsRotationUpDown = itsTargetRotationUpDown = itsRotation.itsUpDown.itsStartValue;
+    itsCurrentZoom = itsTargetZoom = itsZoom.itsStartZoom;
+    itsRotationHorizontal = yawBy(itsRotationLeftRight);
+    itsRotationVertical = pitchBy(itsRotationUpDown);
+    itsCurrentLinkPosition = itsRoot.itsRoot->position();
+    itsCurrentLinkRotation = itsRoot.itsRoot->euler();
+    itsLinkRotationQuaternion = itsRoot.itsRoot->rotation();
+}
+
+void VeskOrbitCam::SetRoot(engine::SceneObject& root) {
+    itsRoot.itsRoot = root;
+    itsLinkTargetStartPosition = root.position();
+    itsCurrentLinkRotation = root.euler();
+}
+
+void VeskOrbitCam::lateUpdate() {
+    if (itsInput.itsEnable && InputPref == 1) ReactToInput();
+    if (itsRoot.itsRoot) {
+        const float tilt = groundTilt();
+        itsTargetRotationLeftRight = itsRotation.itsLeftRight.allow(itsTargetRotationLeftRight);
+        itsTargetRotationUpDown = itsRotation.itsUpDown.allow(itsTargetRotationUpDown);
+        itsTargetZoom = itsZoom.allow(itsTargetZoom);
+
+        followPivot();
+        const Vec3 backward = itsLinkRotationQuaternion * easeAngles(tilt) * -engine::kForward;
+        easeZoom();
+        itsOriginalPosition = itsCurrentLinkPosition + backward * itsTargetZoom;
+        object().setPosition(itsCurrentLinkPosition + backward * itsCurrentZoom);
+    }
+    LookAtTarget(false);
+}
+
+void VeskOrbitCam::ReactToInput() {
+    // A drag that began on a panel or a button is not meant for the view behind it.
+    if (ItemDrag || world().pointers().pressedOnUi()) return;
+    const auto touches = input().touches();
+    engine::Vec2 movement{0};
+    if (touches.size() == 1) {
+        movement = touches.front().movement;
+        if (itsRotation.itsLeftRight.itsEnable) log("1");
+    } else if (touches.empty() && input().pointerHeld()) {
+        movement = {input().axis(itsInput.itsXAxisName), input().axis(itsInput.itsYAxisName)};
+    }
+    if (itsInput.itsInvertYAxis) movement.y = -movement.y;
+    if (itsRotation.itsLeftRight.itsEnable)
+        itsTargetRotationLeftRight += movement.x * itsInput.itsXAxisSensitivity;
+    if (itsRotation.itsUpDown.itsEnable) itsTargetRotationUpDown -= movement.y * itsInput.itsYAxisSensitivity;
+}
+
+void VeskOrbitCam::GetGroundVector() {
+    const Vec3 pivot = itsRoot.itsRoot->position();
+    if (const auto ground = world().physics().castLine(pivot, pivot - 1000.f * engine::kUp)) {
+        const Vec3 target = engine::normalised(-ground->normal);
+        itsCurrentGroundNormal =
+            engine::normalised(engine::lerp(itsCurrentGroundNormal, target, frameTime()));
+    }
+}
+
+float VeskOrbitCam::groundTilt() {
+    if (!itsEnvironment.itsFollowGround) return 0;
+    GetGroundVector();
+    return 90 * glm::dot(object().forward() * Vec3(1, 0, 1), itsCurrentGroundNormal);
+}
+
+void VeskOrbitCam::followPivot() {
+    const engine::SceneObject& pivot = *itsRoot.itsRoot;
+    const Vec3 position = itsRoot.itsLinkTargetPosition ? pivot.position() : itsLinkTargetStartPosition;
+    itsCurrentLinkPosition = engine::smoothDamp(itsCurrentLinkPosition, position, itsLinkPositionVelocity,
+                                                1 / itsRoot.itsLinkTargetPositionSpeed, frameTime());
+
+    const float rate = itsRoot.itsLinkTargetRotationSpeed;
+    const Vec3 angles = itsRoot.itsLinkTargetRotation ? pivot.euler() : Vec3(0);
+    for (int i = 0; i < 3; ++i) {
+        itsCurrentLinkRotation[i] = engine::smoothDampAngle(
+            itsCurrentLinkRotation[i], angles[i], itsLinkRotationVelocity[i], 1 / rate, frameTime());
+    }
+    const Quat rotation = itsRoot.itsLinkTargetRotation ? pivot.rotation() : engine::kNoRotation;
+    itsLinkRotationQuaternion = engine::slerp(itsLinkRotationQuaternion, rotation, frameTime() * rate);
+}
+
+Quat VeskOrbitCam::easeAngles(float tilt) {
+    const float yawRate = itsInput.itsXAxisSensitivity * frameTime();
+    const float pitchRate = itsInput.itsYAxisSensitivity * frameTime();
+    const float pitch = itsTargetRotationUpDown - tilt;
+    itsRotationLeftRight = engine::lerp(itsRotationLeftRight, itsTargetRotationLeftRight, yawRate * 5);
+    itsRotationUpDown = engine::lerp(itsRotationUpDown, pitch, pitchRate * 5);
+    if (!itsRotation.itsUseQuaternions) return yawBy(itsRotationLeftRight) * pitchBy(itsRotationUpDown);
+
+    itsRotationHorizontal = engine::slerp(itsRotationHorizontal, yawBy(itsTargetRotationLeftRight),
+                                          itsRoot.itsLinkTargetRotationSpeed * frameTime());
+    itsRotationVertical = engine::slerp(itsRotationVertical, pitchBy(pitch), pitchRate * 10);
+    return itsRotationHorizontal * itsRotationVertical;
+}
+
+void VeskOrbitCam::easeZoom() {
+    float itsCollisionZoom = itsTargetZoom;
+    if (itsEnvironment.itsTestCollisions) {
+        const Vec3 pivot = itsRoot.itsRoot->position();
+        if (const auto hit =
+                world().physics().castLine(pivot, itsOriginalPosition, itsEnvironment.itsCollisionLayer)) {
+            log("collision");
+            const bool inTheWay = glm::distance(pivot, hit->point - 2.f * object().forward()) < itsTargetZoom;
+            if (inTheWay) itsCollisionZoom = glm::distance(pivot, hit->point) - 1;
+        }
+    }
+    const float rate = itsTargetZoom > itsCollisionZoom ? 20 : itsZoom.itsZoomSpeed * 10;
+    itsCurrentZoom = engine::lerp(itsCurrentZoom, itsCollisionZoom, rate * frameTime());
+}
+
+void VeskOrbitCam::LookAtTarget(bool theInit) {
+    const bool ownTarget = itsLookat.itsEnable;
+    if (!ownTarget && !itsRoot.itsRoot) return;
+    const Vec3 target = (ownTarget ? itsLookat.itsLookatTarget : itsRoot.itsRoot)->position();
+    const bool atOnce = ownTarget && (theInit || itsLookat.itsHardLinkToTarget);
+    const float rate = ownTarget ? itsLookat.itsLookatSpeed : itsRoot.itsLinkTargetPositionSpeed;
+
+    itsCurrentLookatPosition = atOnce ? target
+                                      : engine::smoothDamp(itsCurrentLookatPosition, target,
+                                                           itsLinkLookatVelocity, 1 / rate, frameTime());
+    const Vec3 up = (atOnce ? itsLookat.itsUpVectorSource : itsRoot.itsRoot)->up();
+    object().setRotation(engine::lookRotation(itsCurrentLookatPosition - object().position(), up));
+}
+
+}  // namespace camera

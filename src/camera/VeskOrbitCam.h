@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+
+#include "camera/OrbitSettings.h"
+
+namespace camera {
+
+/// Keeps the main camera on an orbit around a pivot. Nobody moves it directly: callers and the
+/// player's drags set targets, and the camera eases toward them late in each step.
+class VeskOrbitCam : public engine::Component {
+public:
+    camera_root_settings itsRoot;
+    camera_zoom_settings itsZoom;
+    camera_rotation_settings itsRotation;
+    camera_terrain_settings itsEnvironment;
+    camera_control_settings itsInput;
+    camera_lookat_settings itsLookat;
+
+    /// Drags turn the view only while this is 1 and no inventory icon is being dragged.
+    int InputPref = 1;
+    bool ItemDrag = false;
+
+    /// The spot that is framed; empty in the overview.
+    std::string CurrentFocus;
+    /// The spot that the next step back returns to; clear it to go straight to the overview.
+    std::string PrevFocus;
+    /// Once set, a cut-scene never ends.
+    bool gameOver = false;
+
+    /// Frames a spot until the player steps back.
+    void focusOnSide(engine::SceneObject& spot, float zoom, float rot, float updown);
+    /// Frames a spot between letterbox bars, with the room frozen for `duration` seconds.
+    void focusOnCut(engine::SceneObject& spot, float zoom, float rot, float updown, float duration);
+    /// One level back: to the parent spot, or else to the overview.
+    void unFocusCamera();
+    /// To the overview, with the angles left as they are.
+    void unFocusCameraOnCut(float zoom);
+    /// The closing swing of a finished room.
+    void LevelEnd(bool value);
+    void SetMinZoom(float theValue) { itsZoom.itsMinZoom = theValue; }
+
+    void ApplyStartValues();
+    void SetRoot(engine::SceneObject& root);
+
+    static void describe(engine::Schema<VeskOrbitCam>& schema);
+
+private:
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    // The orbit, in VeskOrbitCam.cpp.
+    void ReactToInput();
+    void GetGroundVector();
+    float groundTilt();
+    void followPivot();
+    engine::Quat easeAngles(float tilt);
+    void easeZoom();
+    void LookAtTarget(bool theInit);
+
+    // Focus and cut-scenes, in VeskOrbitCamFocus.cpp.
+    void aimAt(const engine::SceneObject& spot, float zoom, float rot, float updown);
+    void returnToParent(engine::SceneObject& parent);
+    void returnToOverview();
+    void leaveSpot(float zoom, engine::Vec3 pivot);
+    void useAngleLimits(bool on);
+    void CutSceneTape();
+
+    engine::Ref<engine::SceneObject> CUP;
+    engine::Ref<engine::SceneObject> CDN;
+    engine::Ref<engine::SceneObject> unFocusBut;
+    engine::Ref<engine::SceneObject> UIHolder;
+
+    float prevZoom = 0;
+    float prevUpDown = 0;
+    float prevRot = 0;
+    engine::Vec3 centerPosOriginal{0};
+
+    float itsRotationLeftRight = 0;
+    float itsTargetRotationLeftRight = 0;
+    float itsRotationUpDown = 0;
+    float itsTargetRotationUpDown = 0;
+    engine::Quat itsRotationHorizontal = engine::kNoRotation;
+    engine::Quat itsRotationVertical = engine::kNoRotation;
+
+    float itsCurrentZoom = 0;
+    float itsTargetZoom = 0;
+    /// Where the camera would be with nothing in its way.
+    engine::Vec3 itsOriginalPosition{0};
+
+    // The link is the pivot's pose, smoothed.
+    engine::Vec3 itsCurrentLinkPosition{0};
+    engine::Vec3 itsLinkPositionVelocity{0};
+    engine::Vec3 itsCurrentLinkRotation{0};
+    engine::Vec3 itsLinkRotationVelocity{0};
+    engine::Quat itsLinkRotationQuaternion = engine::kNoRotation;
+    engine::Vec3 itsLinkTargetStartPosition{0};
+
+    engine::Vec3 itsCurrentGroundNormal{0};
+    engine::Vec3 itsCurrentLookatPosition{0};
+    engine::Vec3 itsLinkLookatVelocity{0};
+};
+
+/// The orbit component of the main camera.
+VeskOrbitCam& orbitCamera(const engine::World& world);
+
+}  // namespace camera
