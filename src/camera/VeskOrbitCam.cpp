@@ -25,7 +25,8 @@ void VeskOrbitCam::describe(engine::Schema<VeskOrbitCam>& schema) {
     schema.field("itsEnvironment", &S::itsEnvironment).field("itsInput", &S::itsInput);
     schema.field("itsLookat", &S::itsLookat).field("InputPref", &S::InputPref);
     schema.field("CUP", &S::CUP).field("CDN", &S::CDN);
-    schema.field("unFocusBut", &S::unFocusBut).field("UIHolder", &S::UIHolder);
+    schema.field("unFocusBut", &S::unFocusBut);
+    schema.ignores({"UIHolder"});  // The panel state hides and shows the HUD.
     schema.watch("CurrentFocus", &S::CurrentFocus).watch("PrevFocus", &S::PrevFocus);
     schema.watch("ItemDrag", &S::ItemDrag).watch("gameOver", &S::gameOver);
     schema.watch("itsTargetRotationLeftRight", &S::itsTargetRotationLeftRight);

@@ -70,7 +70,6 @@ private:
     engine::Ref<engine::SceneObject> CUP;
     engine::Ref<engine::SceneObject> CDN;
     engine::Ref<engine::SceneObject> unFocusBut;
-    engine::Ref<engine::SceneObject> UIHolder;
 
     float prevZoom = 0;
     float prevUpDown = 0;

@@ -57,11 +57,7 @@ void VeskOrbitCam::focusOnCut(engine::SceneObject& spot, float zoom, float rot, 
     CUP->get<engine::Animation>().play("cup_show");
     CDN->get<engine::Animation>().play("cdn_show");
     callAfter(duration, &VeskOrbitCam::CutSceneTape);
-    UIHolder->setActive(false);
-
-    shell::ImageFade& gui = shell::gui(world());
-    gui.State = "CUT_SCENE";
-    gui.DefineColliders(false);
+    shell::gui(world()).suspendPlay("CUT_SCENE");
 }
 
 void VeskOrbitCam::aimAt(const engine::SceneObject& spot, float zoom, float rot, float updown) {
@@ -82,11 +78,7 @@ void VeskOrbitCam::CutSceneTape() {
 
     // A cut-scene can outlast its room, and must not bring a finished room back into play.
     shell::ImageFade& gui = shell::gui(world());
-    if (gui.State == "COMPLETE" || gui.State == "GAMEOVER") return;
-    UIHolder->setActive(true);
-    gui.State = "MAIN";
-    gui.DefineColliders(true);
-    if (gui.currentRoom == kSelfLeavingRoom) unFocusCamera();
+    if (gui.resumePlay() && gui.currentRoom == kSelfLeavingRoom) unFocusCamera();
 }
 
 void VeskOrbitCam::unFocusCamera() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "puzzles/mechanics/PointerDeltaDrag.h"
+
+namespace rooms {
+
+/// A door handle that is pushed down by dragging and springs back. Pushed to its end while its lock
+/// is open, it asks its room to set the door ajar.
+class DoorHandle : public puzzles::PointerDeltaDrag {
+public:
+    bool lockOpened = false;
+    /// The door is ajar, and the handle ignores the pointer from now on.
+    bool doorPreOpened = false;
+
+    /// The handle has reached its end.
+    void HandleCheck();
+    /// Opens the lock, with its sound.
+    void LockOpened();
+
+    static void describe(engine::Schema<DoorHandle>& schema);
+
+private:
+    void start() override;
+    void update() override;
+    void onPress() override;
+    void onDrag() override;
+    void onRelease() override;
+
+    engine::Ref<engine::SceneObject> Level;
+    engine::Quat originalRotation = engine::kNoRotation;
+    bool restoreRotation = false;
+};
+
+}  // namespace rooms
