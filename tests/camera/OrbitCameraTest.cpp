@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "camera/VeskOrbitCam.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace engine;
+
+class OrbitCamera : public testing::Test {
+protected:
+    OrbitCamera() { test.step(); }
+
+    void drag(Vec2 by) {
+        Input& input = test.world.input();
+        input.fingerDown(0, {640, 360});
+        test.step();
+        input.fingerMoved(0, Vec2(640, 360) + by);
+        test.step();
+        input.fingerUp(0);
+    }
+
+    /// Lets the camera come to rest, and checks that it faces `pivot` from there.
+    void expectView(Vec3 pivot, float zoom, float yaw, float pitch) {
+        test.wait(6);
+        const SceneObject& eye = orbit.object();
+        EXPECT_LT(glm::distance(eye.position() + eye.forward() * zoom, pivot), 0.01f);
+        EXPECT_NEAR(angleBetween(eye.euler().y, yaw), 0, 0.1f);
+        EXPECT_NEAR(angleBetween(eye.euler().x, pitch), 0, 0.1f);
+    }
+
+    tests::TestWorld test{R"(
+- use: prefabs/orbit_camera
+  with: {pivot: [0, 1, 0], zoom: 10, yaw: 45, up: 30, down: 30}
+  parts: {Main Camera: {VeskOrbitCam: {unFocusBut: back}}}
+- {name: back, active: false}
+- {name: BLOCKER, layer: 2, BoxCollider: {size: 1, enabled: false}}
+- {name: desk, at: [2, 1, 2], BoxCollider: {size: 0.1}}
+- {name: drawer, at: [2, 0.5, 2], BoxCollider: {size: 0.1}}
+- {name: wall, active: false, layer: 8, at: [0, 1, -4.5], BoxCollider: {size: [20, 20, 1]}}
+)"};
+    camera::VeskOrbitCam& orbit = camera::orbitCamera(test.world);
+};
+
+TEST_F(OrbitCamera, DragsTurnTheViewWithinItsLimitsUnlessAnItemIsDragged) {
+    expectView({0, 1, 0}, 10, 0, 15);
+    drag({600, -300});
+    expectView({0, 1, 0}, 10, 45, 45);
+    orbit.ItemDrag = true;
+    drag({-600, 300});
+    expectView({0, 1, 0}, 10, 45, 45);
+}
+
+TEST_F(OrbitCamera, StepsBackThroughOneLevelOfNesting) {
+    orbit.focusOnSide(test.object("desk"), 2, 80, 20);
+    expectView({2, 1, 2}, 3, 80, 20);  // The overview's least zoom still holds.
+    orbit.SetMinZoom(0.2f);
+    orbit.focusOnSide(test.object("drawer"), 1, 30, 60);
+    expectView({2, 0.5f, 2}, 1, 30, 60);
+
+    orbit.unFocusCamera();
+    EXPECT_EQ(orbit.CurrentFocus, "desk");
+    EXPECT_TRUE(test.get<BoxCollider>("drawer").enabled());
+    EXPECT_FALSE(test.get<BoxCollider>("desk").enabled());
+
+    test.world.input().keyDown(Key::Back);
+    expectView({0, 1, 0}, 10, 30, 15);
+    EXPECT_FALSE(test.object("back").isActive());
+}
+
+TEST_F(OrbitCamera, TheBackKeyWaitsForAnOverlayAndAParentThatIsGoneMeansTheOverview) {
+    orbit.focusOnSide(test.object("desk"), 4, 0, 20);
+    orbit.focusOnSide(test.object("drawer"), 4, 0, 20);
+    test.get<BoxCollider>("BLOCKER").setEnabled(true);
+    test.world.input().keyDown(Key::Back);
+    test.step();
+    EXPECT_EQ(orbit.CurrentFocus, "drawer");
+
+    test.object("desk").setActive(false);
+    orbit.unFocusCamera();
+    EXPECT_EQ(orbit.CurrentFocus, "");
+    EXPECT_EQ(orbit.PrevFocus, "");
+}
+
+TEST_F(OrbitCamera, AnObstaclePullsItInUntilItIsGone) {
+    orbit.itsRotation.itsUpDown = {.itsEnable = false};
+    orbit.itsEnvironment = {.itsTestCollisions = true, .itsCollisionLayer = 1 << 8};
+    test.object("wall").setActive(true);
+    expectView({0, 1, 0}, 3, 0, 0);
+    test.object("wall").setActive(false);
+    expectView({0, 1, 0}, 10, 0, 0);
+}
+
+}  // namespace
