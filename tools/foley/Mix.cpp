@@ -109,6 +109,8 @@ Channels mix(const Recipe& recipe) {
             wrap(channel, samplesIn(recipe.loop));
         } else {
             trimSilence(channel);
+            // The encoder smears an attack backwards; on the very first sample that would click.
+            channel.insert(channel.begin(), samplesIn(0.004), 0);
         }
     }
     setLoudness(channels, recipe.loudness);
