@@ -48,6 +48,7 @@ World::~World() {
 
 void World::step() {
     ++steps_;
+    listener_->step();
     stepping_ = true;
     input_->beginStep();
     pointers_->step(*this);

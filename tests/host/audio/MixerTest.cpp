@@ -33,7 +33,9 @@ protected:
             mixer.update(test.world);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         } while (std::filesystem::file_size(file_) < start + bytes);
-        std::ifstream(file_, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(samples.data()), bytes);
+        std::ifstream(file_, std::ios::binary)
+            .seekg(start)
+            .read(reinterpret_cast<char*>(samples.data()), bytes);
         return std::ranges::max(samples);
     }
 
