@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,24 @@ namespace {
 constexpr int kBufferFrames = 1024;
 constexpr float kLongestEffectSeconds = 20;
 
+/// Mutes the standard error stream while it lives. Finding no sound card, ALSA writes a page there.
+class QuietErrors {
+public:
+    QuietErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
 void mixOn(void* desk, Uint8* bytes, int size) {
     static_cast<Desk*>(desk)->mix({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
 }
@@ -29,6 +49,7 @@ struct Mixer::Stream {
 };
 
 Mixer::Mixer() {
+    const QuietErrors quiet;
     // No change of format is allowed: SDL converts for the device, and the desk sees only this one.
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
