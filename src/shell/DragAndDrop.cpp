@@ -1,8 +1,8 @@
 #include "shell/DragAndDrop.h"
 
+#include "camera/VeskOrbitCam.h"
 #include "engine/data/Registration.h"
 #include "engine/input/PointerEvent.h"
-#include "shell/CameraLink.h"
 #include "shell/InventoryScript.h"
 #include "shell/Lookup.h"
 

@@ -1,6 +1,6 @@
+#include "camera/VeskOrbitCam.h"
 #include "engine/visual/Camera.h"
 #include "shell/AdCallInterstital.h"
-#include "shell/CameraLink.h"
 #include "shell/Curtain.h"
 #include "shell/ImageFade.h"
 #include "shell/InventoryScript.h"

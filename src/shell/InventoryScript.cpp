@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "camera/VeskOrbitCam.h"
 #include "engine/data/Registration.h"
 #include "engine/ui/ModelPreview.h"
 #include "localisation/MultiLangTextBase.h"
-#include "shell/CameraLink.h"
 #include "shell/HintController.h"
 #include "shell/ImageFade.h"
 #include "shell/ItemTable.h"
