@@ -112,7 +112,7 @@ private:
         Description::Field field{name, [member](void* self, const Node& node, Reading& reading) {
                                      read(node, reading, static_cast<T*>(self)->*member);
                                  }};
-        if constexpr (Showable<Value>) {
+        if constexpr (requires(const Value& value) { show(value); }) {
             field.show = [member](const void* self) { return show(static_cast<const T*>(self)->*member); };
         }
         field.required = required;

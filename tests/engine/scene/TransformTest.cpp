@@ -40,7 +40,8 @@ TEST(Transform, IsLeftHandedAndTurnsAboutZThenXThenY) {
     EXPECT_TRUE(samePose(fromEuler({90, 0, 0}) * kForward, -kUp));
     EXPECT_TRUE(samePose(fromEuler({90, 90, 90}) * kRight, kRight));
     for (const Vec3& angles : {Vec3(10, 250, 330), Vec3(270, 40, 0), Vec3(300, 0, 180)}) {
-        EXPECT_TRUE(samePose(fromEuler(toEuler(fromEuler(angles))) * Vec3(1, 2, 3), fromEuler(angles) * Vec3(1, 2, 3)));
+        EXPECT_TRUE(samePose(fromEuler(toEuler(fromEuler(angles))) * Vec3(1, 2, 3),
+                             fromEuler(angles) * Vec3(1, 2, 3)));
     }
 }
 
