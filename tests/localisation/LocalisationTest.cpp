@@ -13,8 +13,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using tests::TestWorld;
 
-const TestWorld::Files kLabels = {{"labels/words.yaml", "1: {en: door, ru: дверь, kk: есік}\n"
-                                                        "2: {en: key, ru: ключ, kk: кілт}"}};
+const TestWorld::Files kLabels = {{"labels/words.yaml",
+                                   "1: {en: door, ru: дверь, kk: есік}\n"
+                                   "2: {en: key, ru: ключ, kk: кілт}"}};
 
 /// A world whose resource "LabelsData" is that folder, and whose scene comes in after that is set.
 struct LabelledWorld : TestWorld {
@@ -84,7 +85,8 @@ TEST(Localisation, ASceneWithoutAManagerGetsOneThatLasts) {
 }
 
 TEST(Localisation, GapsInATableHaveFallbacks) {
-    LabelledWorld test("[]", {{"other/a.yaml", "1: {en: first}"}, {"other/b.yaml", "1: {en: second}"}}, "other");
+    LabelledWorld test("[]", {{"other/a.yaml", "1: {en: first}"}, {"other/b.yaml", "1: {en: second}"}},
+                       "other");
     EXPECT_EQ(LanguageManager::GetString(test.world, 1, Language::English), "first");
     EXPECT_EQ(LanguageManager::GetString(test.world, 1, Language::Kazakh), "not translated ");
     EXPECT_EQ(LanguageManager::GetString(test.world, 7, Language::Kazakh), "");
