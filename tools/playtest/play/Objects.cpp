@@ -36,6 +36,11 @@ bool fits(const SceneObject& object, const std::vector<std::string>& names) {
     return wanted == names.rend();
 }
 
+bool hasPath(const SceneObject& object, std::string_view path) {
+    return path.ends_with(object.name().empty() ? ")" : std::string_view(object.name())) &&
+           object.path() == path;
+}
+
 std::string lowered(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;
@@ -67,8 +72,7 @@ Objects objectsCalled(const engine::World& world, std::string_view path) {
         Objects found;
         walk(world.topLevel(), [&](SceneObject& object) {
             if (!everywhere && !object.parent() && !object.isActive()) return false;
-            const bool whole = path.starts_with('/') && object.name() == names.back();
-            if (whole ? object.path() == path : fits(object, names)) found.push_back(&object);
+            if (path.starts_with('/') ? hasPath(object, path) : fits(object, names)) found.push_back(&object);
             return true;
         });
         if (!found.empty()) return found;

@@ -96,7 +96,9 @@ Objects Sight::targets() const {
     for (const auto* graphic : engine::graphicsInOrder(world_)) {
         if (graphic->takesHits) add(graphic->object());
     }
-    for (const auto& [collider, bounds] : world_.physics().colliders()) add(collider->object());
+    for (const auto& [collider, bounds] : world_.physics().colliders()) {
+        if (collider->object().layer != engine::kIgnoreRaysLayer) add(collider->object());
+    }
     return all;
 }
 
@@ -175,6 +177,7 @@ std::optional<Vec2> Sight::rimPixel(const SceneObject& object, Vec2 center) cons
 }
 
 std::string Sight::whyUntouchable(const SceneObject& object) const {
+    if (object.layer == engine::kIgnoreRaysLayer) return "it is on layer 2, which presses pass through";
     const auto area = areaOf(object);
     if (!area) return whyNotLive(object);
     const std::vector<Vec2> pixels = gridOver(*area, kCoarseGrid);
@@ -190,9 +193,8 @@ std::string Sight::whyUntouchable(const SceneObject& object) const {
         if (first && behind) ++covers[first->path()];
     }
     if (covers.empty()) {
-        return fmt::format(
-            "no ray meets it around {}: it is off the screen, too small, on layer 2, or around the camera",
-            showPixel(area->center()));
+        return fmt::format("no ray meets it around {}: it is off the screen, too small, or around the camera",
+                           showPixel(area->center()));
     }
     std::vector<std::string> names;
     for (const auto& [path, count] : covers) names.push_back(path);

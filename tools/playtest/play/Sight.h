@@ -29,7 +29,7 @@ class Sight {
 public:
     explicit Sight(const engine::World& world) : world_(world) {}
 
-    /// Every object with a live collider, or a live graphic that takes hits.
+    /// Every object with a live collider that presses can meet, or a live graphic that takes hits.
     Objects targets() const;
     bool isUi(const engine::SceneObject& object) const;
 
