@@ -104,7 +104,7 @@ private:
     void GameOverScreen();
     void CallGameOver();
     engine::Routine fadeToWhite();
-    engine::Routine fadeFinalScreenIn();
+    engine::Routine FadeGameOver();
     engine::Routine fadeFinalScreenOut();
 
     RoomFreeze freeze_;

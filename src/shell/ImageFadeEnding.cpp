@@ -9,11 +9,11 @@ namespace shell {
 
 void ImageFade::FadeOverText() {
     over_ = true;
-    run(fadeFinalScreenIn());
+    run(FadeGameOver());
     saved(world()).setInt(kGameOver, 1);
 }
 
-engine::Routine ImageFade::fadeFinalScreenIn() {
+engine::Routine ImageFade::FadeGameOver() {
     UIHolder->setActive(false);
     // Past the last room the screen is black already, and there is nothing behind it to show.
     const float darkness = curtain(world()).enabled() ? curtain(world()).color.a : 0;

@@ -13,28 +13,28 @@ bool staysSolid(const engine::MeshCollider& collider) {
 
 void RoomFreeze::freeze(const engine::SceneObject& room) {
     for (auto* box : room.collect<engine::BoxCollider>()) {
-        if (box->enabled()) colliders_.emplace_back(box);
+        if (box->enabled()) CollidersInUse.emplace_back(box);
     }
     for (auto* mesh : room.collect<engine::MeshCollider>()) {
-        if (mesh->enabled() && !staysSolid(*mesh)) colliders_.emplace_back(mesh);
+        if (mesh->enabled() && !staysSolid(*mesh)) CollidersInUse.emplace_back(mesh);
     }
     for (auto* body : room.collect<engine::Body>()) {
-        if (body->gravity && !body->kinematic) bodies_.emplace_back(body);
+        if (body->gravity && !body->kinematic) RigidsInUse.emplace_back(body);
     }
     hold(true);
 }
 
 void RoomFreeze::restore() {
     hold(false);
-    colliders_.clear();
-    bodies_.clear();
+    CollidersInUse.clear();
+    RigidsInUse.clear();
 }
 
 void RoomFreeze::hold(bool held) const {
-    for (const auto& collider : colliders_) {
+    for (const auto& collider : CollidersInUse) {
         if (collider) collider->setEnabled(!held);
     }
-    for (const auto& body : bodies_) {
+    for (const auto& body : RigidsInUse) {
         if (!body) continue;
         body->gravity = !held;
         body->kinematic = held;

@@ -17,8 +17,8 @@ public:
 private:
     void hold(bool held) const;
 
-    std::vector<engine::Ref<engine::Collider>> colliders_;
-    std::vector<engine::Ref<engine::Body>> bodies_;
+    std::vector<engine::Ref<engine::Collider>> CollidersInUse;
+    std::vector<engine::Ref<engine::Body>> RigidsInUse;
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/VeskOrbitCam.h"
+#include "playtest/Runner.h"
 #include "shell/Loading.h"
 #include "shell/MenuScr.h"
 #include "shell/ShellWorld.h"
@@ -78,7 +79,10 @@ TEST_F(Progression, PastTheLastRoomTheFinalScreenStaysUntilThePlayerLeaves) {
     EXPECT_EQ(y("OverText"), 360);
     EXPECT_FALSE(gui().inPlay() || hudShown());
 
-    loader(world).ToMainMenu();
+    playtest::Runner player(world);
+    player.run("double-tap FinalEraseButton\n expect saved GameOver 1");
+    player.run("tap FinalEraseButton ConfirmEraseButton\n expect saved GameOver \"\"");
+    player.run("tap FinalMenuButton");
     wait(4);
     EXPECT_EQ(world.sceneName(), "DoorsMenu");
     EXPECT_FALSE(curtain(world).enabled());
