@@ -1,0 +1,89 @@
+#include "host/render/bake/Bake.h"
+
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include "host/render/bake/Tracer.h"
+
+namespace host {
+
+namespace {
+
+template <class Work>
+void inParallel(std::size_t count, const std::atomic<bool>& cancelled, Work work) {
+    std::atomic<std::size_t> next = 0;
+    const auto run = [&] {
+        for (std::size_t i; !cancelled && (i = next++) < count;) work(i);
+    };
+    // One core is left to the game.
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 2; i < std::min<std::size_t>(std::thread::hardware_concurrency(), count); ++i) {
+        helpers.emplace_back(run);
+    }
+    run();
+}
+
+bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    const Vec3 inverse = 1.f / (to - from + 1e-9f);
+    const Vec3 first = (box.min - from) * inverse, second = (box.max - from) * inverse;
+    const Vec3 enter = glm::min(first, second), leave = glm::max(first, second);
+    return std::max({enter.x, enter.y, enter.z, 0.f}) <= std::min({leave.x, leave.y, leave.z, 1.f});
+}
+
+/// Whether a change may have altered the light within `radius` of a point of the body: by lying near,
+/// or by lying between there and a lamp.
+bool isTouched(const Bake& bake, const Bake::Body& body, Vec3 point, float radius) {
+    return body.whole || std::ranges::any_of(bake.changes, [&](const Bounds& change) {
+               const float distance = glm::distance(point, nearestIn(change, point));
+               if (distance - radius < std::min(diagonal(change) * 1.5f, 1.1f)) return true;
+               return std::ranges::any_of(body.lamps, [&](int index) {
+                   const Lamp& lamp = bake.lamps[index];
+                   const float blur = lamp.radius * std::min(1.f, distance / glm::distance(point, lamp.position));
+                   return lamp.shadows && crosses(grown(change, radius + blur), point, lamp.position);
+               });
+           });
+}
+
+}  // namespace
+
+std::vector<Chart> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const {
+    std::future<Tracer> building = std::async(std::launch::async, [&] { return Tracer(*this, lightmap); });
+
+    struct Task {
+        const Body* body;
+        std::size_t patch;
+        std::vector<Site> sites;
+    };
+    std::vector<Task> tasks;
+    for (const Body& body : bodies) {
+        if (!isTouched(*this, body, body.bounds.center(), diagonal(body.bounds) / 2)) continue;
+        for (std::size_t patch = 0; patch < body.charts.size(); ++patch) tasks.push_back({&body, patch});
+    }
+    inParallel(tasks.size(), cancelled, [&](std::size_t i) {
+        Task& task = tasks[i];
+        task.sites = sitesOf(*task.body, task.patch);
+        std::erase_if(task.sites, [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
+    });
+
+    constexpr std::size_t kSitesPerTurn = 512;
+    std::vector<Chart> charts;
+    std::vector<std::span<const Site>> turns;
+    for (const Task& task : tasks) {
+        if (!task.sites.empty()) charts.push_back(task.body->charts[task.patch]);
+        for (std::size_t first = 0; first < task.sites.size(); first += kSitesPerTurn) {
+            turns.emplace_back(&task.sites[first], std::min(kSitesPerTurn, task.sites.size() - first));
+        }
+    }
+
+    const Tracer tracer = building.get();
+    for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
+        inParallel(turns.size(), cancelled, [&](std::size_t i) {
+            for (const Site& site : turns[i]) (tracer.*trace)(site);
+        });
+    }
+    inParallel(charts.size(), cancelled, [&](std::size_t i) { lightmap.develop(charts[i]); });
+    return charts;
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "host/render/bake/Chart.h"
+#include "host/render/gl/Bitmap.h"
+#include "host/render/scene/Lamp.h"
+
+namespace host {
+
+/// The baked light in memory. It holds what each texel sees, not its final colour, so that scripts can
+/// change the ambient light and the lamps at no cost.
+struct Lightmap {
+    static constexpr float kBrightestBounce = 1.5f;
+
+    /// What the rays of one texel found, with their noise.
+    struct Texel {
+        std::array<std::uint8_t, kBakedLampsPerMesh> lampsSeen{};
+        Vec3 glow;    ///< The lamps' light that it throws back.
+        Vec3 bounce;  ///< What it gets of that from others.
+        float openness = 1;
+        bool buried = true;  ///< Inside something else, so that its rays say nothing.
+    };
+
+    /// As the shader reads it: the root of the bounce with the openness, then four lamps, and four more.
+    using Layers = std::array<std::vector<Bitmap::Pixel>, 3>;
+    static constexpr std::array<Bitmap::Pixel, 3> kUnbaked{{{0, 0, 0, 255}, Bitmap::Pixel(255), Bitmap::Pixel(255)}};
+
+    std::vector<Texel> texels;
+    Layers layers;
+
+    /// Makes room for so many rows of the atlas.
+    void grow(int rows);
+    /// Turns a chart's texels into its layers: fills in the buried ones and smooths out the noise.
+    void develop(const Chart& chart);
+};
+
+}  // namespace host

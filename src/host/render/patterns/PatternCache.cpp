@@ -1,0 +1,88 @@
+#include "host/render/patterns/PatternCache.h"
+
+#include <glm/common.hpp>
+
+#include "engine/visual/Material.h"
+
+namespace host {
+
+using engine::Vec2;
+using engine::Vec4;
+
+namespace {
+
+Bitmap halved(const Bitmap& large) {
+    Bitmap small(large.width / 2, large.height / 2);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            glm::ivec4 sum(2);
+            for (int i = 0; i < 4; ++i) sum += large.at(2 * x + i % 2, 2 * y + i / 2);
+            small.at(x, y) = sum / 4;
+        }
+    }
+    return small;
+}
+
+/// Every level, from the largest.
+std::vector<Bitmap> paint(const Swatch& swatch) {
+    const auto [paintSpot, size] = recipeOf(swatch.pattern.kind);
+    std::vector<Spot> spots(size * size);
+    for (int i = 0; i < size * size; ++i) {
+        spots[i] = paintSpot((Vec2(i % size, i / size) + 0.5f) / static_cast<float>(size), swatch);
+    }
+
+    std::vector<Bitmap> levels{Bitmap(size, size)};
+    const auto height = [&, mask = size - 1](int x, int y) { return spots[(y & mask) * (mask + 1) + (x & mask)].height; };
+    for (int i = 0; i < size * size; ++i) {
+        const int x = i % size, y = i / size;
+        const Vec2 rise(height(x + 1, y) - height(x - 1, y), (height(x, y + 1) - height(x, y - 1)) / swatch.aspect);
+        const Vec2 slope = rise * (size / 2 / PatternCache::kSteepest);
+        const Vec4 levelsOf(spots[i].shade * 128, spots[i].second * 255, slope * 127.f + 128.f);
+        levels[0].pixels[i] = glm::clamp(levelsOf + 0.5f, 0.f, 255.f);
+    }
+    while (levels.back().width > 1) levels.push_back(halved(levels.back()));
+    return levels;
+}
+
+gl::Texture upload(const std::vector<Bitmap>& levels) {
+    gl::Texture texture(levels[0].width, levels[0].height, GL_RGBA8, true);
+    for (int level = 0; const Bitmap& bitmap : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+    texture.setWrap(GL_REPEAT);
+    // Blending two levels would double the cost of the fetch without a graphics card.
+    texture.setFilter(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR);
+    return texture;
+}
+
+}  // namespace
+
+const gl::Texture& PatternCache::texture(const engine::Material& material) {
+    if (material.pattern.kind == engine::Pattern::Kind::None) return texture(Swatch{});
+    return texture({material.pattern, material.size.y / material.size.x});
+}
+
+const gl::Texture& PatternCache::texture(const Swatch& swatch) {
+    Entry& entry = entries_[swatch];
+    entry.used = true;
+    if (entry.texture) return *entry.texture;
+    if (swatch == Swatch{}) return entry.texture.emplace(upload(paint(swatch)));
+
+    if (!entry.painting.valid()) entry.painting = std::async(std::launch::async, paint, swatch);
+    if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return texture(Swatch{});
+    return entry.texture.emplace(upload(entry.painting.get()));
+}
+
+void PatternCache::finish() {
+    for (auto& [swatch, entry] : entries_) {
+        if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
+    }
+}
+
+void PatternCache::dropUnused() {
+    std::erase_if(entries_, [](const auto& pair) { return !pair.second.used && pair.second.texture; });
+    for (auto& [swatch, entry] : entries_) entry.used = false;
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/render/gl/Bitmap.h"
+#include "host/render/gl/Texture.h"
+#include "host/render/patterns/Recipes.h"
+
+namespace engine {
+struct Material;
+}
+
+namespace host {
+
+/// The textures of patterns, painted on other threads. Red is half the shade, green the share of the
+/// second colour, and blue and alpha are the slopes along u and v: one fetch serves a whole surface.
+class PatternCache {
+public:
+    /// Of the steepest relief that a texture can hold.
+    static constexpr float kSteepest = 1.25f;
+
+    /// A plain texture stands in until the pattern is painted. May change what is bound to unit 0.
+    const gl::Texture& texture(const engine::Material& material);
+    /// Waits for all that have been asked for.
+    void finish();
+    /// Frees those that nothing has asked for since the last call.
+    void dropUnused();
+
+private:
+    struct Entry {
+        std::future<std::vector<Bitmap>> painting;
+        std::optional<gl::Texture> texture;
+        bool used = true;
+    };
+
+    const gl::Texture& texture(const Swatch& swatch);
+
+    std::map<Swatch, Entry> entries_;
+};
+
+}  // namespace host

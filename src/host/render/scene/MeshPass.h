@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "host/render/SceneRenderer.h"
+#include "host/render/scene/Cards.h"
+#include "host/render/scene/SurfacePainter.h"
+
+namespace host {
+
+/// The meshes that one view sees, sorted into as few draws as their materials and lamps allow.
+class MeshPass {
+public:
+    /// The painter must have begun with the same view and lighting.
+    MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting, int pixelsHigh,
+             std::uint32_t layers, SceneRenderer::Stats& stats);
+
+    /// The coarse one wherever the difference would be less than a pixel.
+    Stage::Detail detailOf(const Prop& prop) const;
+
+    /// Leaves blending on and the writing of depth off, for all that follows.
+    void drawSolid();
+    /// Together with the cards, from far to near.
+    void drawTransparent(Cards& cards);
+
+private:
+    struct Item {
+        const engine::Material* material;
+        LampSet lamps;
+        const Prop* prop;
+        float distance;
+    };
+
+    struct Draw {
+        const Item* item;
+        Stage::Range range;
+        float size = 0;  ///< Of its largest mesh.
+    };
+
+    void draw(const Draw& draw);
+
+    Stage& stage_;
+    SurfacePainter& painter_;
+    const View& view_;
+    float pixelAngle_;
+    SceneRenderer::Stats& stats_;
+    std::vector<Item> solid_, transparent_;
+    std::vector<const Prop*> glowing_;
+};
+
+}  // namespace host

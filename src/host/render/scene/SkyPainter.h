@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/visual/Material.h"
+#include "host/render/gl/PictureCache.h"
+#include "host/render/gl/Program.h"
+#include "host/render/gl/VertexArray.h"
+#include "host/render/patterns/PatternCache.h"
+#include "host/render/scene/Space.h"
+
+namespace host {
+
+/// Fills whatever nothing solid has covered.
+class SkyPainter {
+public:
+    SkyPainter(PatternCache& patterns, PictureCache& pictures);
+
+    void draw(const engine::Material& sky, const View& view);
+
+private:
+    PatternCache& patterns_;
+    PictureCache& pictures_;
+    gl::Program gradient_, panorama_;
+    gl::VertexArray noVertices_;
+};
+
+}  // namespace host

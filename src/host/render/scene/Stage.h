@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/visual/Mesh.h"
+#include "host/render/bake/Chart.h"
+#include "host/render/gl/VertexArray.h"
+#include "host/render/scene/Space.h"
+
+namespace host {
+
+/// A mesh as the renderer knows it. It stays when its mesh is hidden or gone.
+struct Prop {
+    static constexpr engine::Steps kLongAgo = -1'000'000;
+
+    engine::Ref<const engine::Mesh> mesh;
+    std::shared_ptr<const engine::Model> model;
+    bool live = false;
+
+    Mat4 pose{1};
+    Mat4 inversePose{1};
+    Bounds bounds;
+    float scale = 1;  ///< The largest along any axis.
+    bool mirrored = false;
+    engine::Steps movedAt = kLongAgo;
+
+    /// Where each patch lies in the baked light, and the lamps whose shadows are there, in order.
+    std::vector<Chart> charts;
+    std::vector<const void*> bakedLamps;
+    /// Set when anything that goes into its vertices has changed.
+    bool stale = true;
+
+    const engine::Material& material() const { return *mesh->sharedMaterial(); }
+    bool blocksLight() const;
+
+private:
+    friend class Stage;
+
+    std::uint32_t moveCount_ = 0;
+    std::uint32_t firstVertex_ = 0;
+    Mat4 firstPose_{1};  ///< Patterns are lined up with the world here, and then move with the mesh.
+    engine::Color tint_;
+    bool grained_ = false;
+};
+
+/// Keeps the vertices of all meshes in one buffer, in the world's space. Any set of them can then be
+/// drawn in one call, and only a mesh that moves costs anything to keep up.
+class Stage {
+public:
+    enum class Detail { Fine, Coarse };
+    enum class Faces { Front, Back, Both };
+
+    /// A stretch of the triangles that were listed.
+    struct Range {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+
+    /// Takes these as the live meshes.
+    void update(std::span<const engine::Mesh* const> meshes, engine::Steps now);
+    /// Forgets the props that are not live. References to all props end here.
+    void dropHidden();
+    /// Writes the vertices that are stale.
+    void upload();
+
+    std::deque<Prop>& props() { return props_; }
+    std::span<Prop* const> live() const { return live_; }
+
+    // A pass lists its triangles, sends the list, and draws stretches of it.
+    void beginList() { indices_.clear(); }
+    /// Lists the faces that are turned toward `eye`, or away. Doing that here halves the vertex work.
+    Range list(const Prop& prop, Detail detail, Vec3 eye, Faces faces);
+    Range sendList();
+    void draw(Range range) const;
+
+private:
+    void follow(Prop& prop, engine::Steps now);
+    void write(Prop& prop);
+
+    std::deque<Prop> props_;
+    std::unordered_map<const engine::Mesh*, Prop*> byMesh_;
+    std::vector<Prop*> live_;
+
+    std::uint32_t vertexCount_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::vector<std::uint32_t> indices_;
+    gl::Buffer vertexBuffer_;
+    gl::Buffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
+    gl::VertexArray layout_;
+};
+
+}  // namespace host
