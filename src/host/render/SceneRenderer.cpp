@@ -58,11 +58,14 @@ View studioView(const Stage& stage, const glm::mat3& turn, float aspect) {
     float radius = 1e-4f;
     for (const Prop* prop : stage.live()) {
         for (const engine::Vertex& vertex : prop->model->coarse.vertices) {
-            radius = std::max(radius, glm::distance(Vec3(prop->pose * Vec4(vertex.position, 1)), bounds.center()));
+            radius =
+                std::max(radius, glm::distance(Vec3(prop->pose * Vec4(vertex.position, 1)), bounds.center()));
         }
     }
-    const float distance = 1.04f * radius / (std::sin(engine::toRadians(kDegrees / 2)) * std::min(aspect, 1.f));
-    return View::perspective(bounds.center() - turn[2] * distance, turn, kDegrees, aspect, distance / 4, distance * 2);
+    const float distance =
+        1.04f * radius / (std::sin(engine::toRadians(kDegrees / 2)) * std::min(aspect, 1.f));
+    return View::perspective(bounds.center() - turn[2] * distance, turn, kDegrees, aspect, distance / 4,
+                             distance * 2);
 }
 
 }  // namespace
@@ -103,7 +106,8 @@ Lighting SceneRenderer::Parts::follow(const World& world, bool atRest) {
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
 
     Lighting lighting = Lighting::of(world);
-    atRest ? baked.finish(stage, lighting.lamps, world.steps()) : baked.update(stage, lighting.lamps, world.steps());
+    atRest ? baked.finish(stage, lighting.lamps, world.steps())
+           : baked.update(stage, lighting.lamps, world.steps());
     lighting.bounce *= baked.bounceFactor(lighting);
     stage.upload();
     return lighting;
@@ -111,8 +115,9 @@ Lighting SceneRenderer::Parts::follow(const World& world, bool atRest) {
 
 void SceneRenderer::Parts::drawCamera(const World& world, const Camera& camera, const Lighting& lighting,
                                       Viewport viewport, bool withSky) {
-    const View view = View::perspective(camera.object().position(), axesOf(camera.object().rotation()),
-                                        camera.fieldOfView, aspectOf(viewport), camera.nearPlane, camera.farPlane);
+    const View view =
+        View::perspective(camera.object().position(), axesOf(camera.object().rotation()), camera.fieldOfView,
+                          aspectOf(viewport), camera.nearPlane, camera.farPlane);
     surfaces.begin(view, lighting, shadows ? &*shadows : nullptr);
     MeshPass meshes(stage, surfaces, view, lighting, viewport.height, camera.layers, stats);
     meshes.drawSolid();
@@ -179,7 +184,8 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
     // The camera and the lamps go round the model, which is not ours to turn.
     Lighting lighting = Lighting::studio();
     for (Lamp& lamp : lighting.lamps) lamp.position = engine::fromEuler({0, -turnDegrees, 0}) * lamp.position;
-    const View view = studioView(stage, axesOf(engine::fromEuler({kPitch, -turnDegrees, 0})), aspectOf(viewport));
+    const View view =
+        studioView(stage, axesOf(engine::fromEuler({kPitch, -turnDegrees, 0})), aspectOf(viewport));
 
     parts.modelFilm.load(viewport);
     parts.modelFilm.bind();

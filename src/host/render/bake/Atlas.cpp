@@ -25,7 +25,8 @@ float texelFor(const Prop& prop, std::span<Prop* const> all) {
 glm::ivec2 sizeOf(const Prop& prop, const engine::Patch& patch, float texel) {
     const glm::mat3 turn(prop.pose);
     const Vec2 stretch(glm::length(turn * patch.alongU), glm::length(turn * patch.alongV));
-    return glm::clamp(glm::round((patch.high - patch.low) * stretch / texel) + 1.f, Vec2(2), Vec2(kLargestChart));
+    return glm::clamp(glm::round((patch.high - patch.low) * stretch / texel) + 1.f, Vec2(2),
+                      Vec2(kLargestChart));
 }
 
 }  // namespace

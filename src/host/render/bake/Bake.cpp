@@ -39,7 +39,8 @@ bool isTouched(const Bake& bake, const Bake::Body& body, Vec3 point, float radiu
                if (distance - radius < std::min(diagonal(change) * 1.5f, 1.1f)) return true;
                return std::ranges::any_of(body.lamps, [&](int index) {
                    const Lamp& lamp = bake.lamps[index];
-                   const float blur = lamp.radius * std::min(1.f, distance / glm::distance(point, lamp.position));
+                   const float blur =
+                       lamp.radius * std::min(1.f, distance / glm::distance(point, lamp.position));
                    return lamp.shadows && crosses(grown(change, radius + blur), point, lamp.position);
                });
            });
@@ -63,7 +64,8 @@ std::vector<Chart> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancel
     inParallel(tasks.size(), cancelled, [&](std::size_t i) {
         Task& task = tasks[i];
         task.sites = sitesOf(*task.body, task.patch);
-        std::erase_if(task.sites, [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
+        std::erase_if(task.sites,
+                      [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
     });
 
     constexpr std::size_t kSitesPerTurn = 512;

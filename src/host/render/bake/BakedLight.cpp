@@ -37,7 +37,8 @@ bool nearlySame(const std::vector<Lamp>& baked, const std::vector<Lamp>& lamps) 
 }
 
 void addChange(std::vector<Bounds>& changes, const Bounds& box) {
-    const auto near = std::ranges::find_if(changes, [&](const Bounds& other) { return overlap(grown(box, 0.1f), other); });
+    const auto near =
+        std::ranges::find_if(changes, [&](const Bounds& other) { return overlap(grown(box, 0.1f), other); });
     if (near == changes.end()) {
         changes.push_back(box);
     } else {
@@ -49,8 +50,8 @@ Vec3 albedoOf(const Prop& prop) {
     const engine::Material& material = prop.material();
     const float second = material.pattern.kind == engine::Pattern::Kind::None ? 0 : 0.3f;
     // The pixels of a picture are not at hand, so it counts as grey.
-    return glm::mix(toLinear(material.color), toLinear(material.secondColor()), second) * toLinear(prop.mesh->tint) *
-           (material.picture ? 0.2f : 1);
+    return glm::mix(toLinear(material.color), toLinear(material.secondColor()), second) *
+           toLinear(prop.mesh->tint) * (material.picture ? 0.2f : 1);
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ Vec3 albedoOf(const Prop& prop) {
 void BakedLight::update(Stage& stage, const std::vector<Lamp>& lamps, Steps now) {
     makeRoom(stage);
     watchLamps(lamps, now);
-    if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) collect(stage);
+    if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        collect(stage);
     if (fadeFramesLeft_ > 0) fade(1);
     if (!running_.valid() && fadeFramesLeft_ == 0) startIfNeeded(stage, now);
 }
@@ -86,7 +88,8 @@ Vec3 BakedLight::bounceFactor(const Lighting& lighting) const {
 }
 
 void BakedLight::makeRoom(Stage& stage) {
-    const auto fresh = std::ranges::count_if(stage.live(), [](const Prop* prop) { return prop->charts.empty(); });
+    const auto fresh =
+        std::ranges::count_if(stage.live(), [](const Prop* prop) { return prop->charts.empty(); });
     if (fresh == 0) return;
     const bool anotherRoom = fresh * 2 > std::ssize(stage.live());
     if (!anotherRoom && atlas_.extend(stage.live())) return;
@@ -157,7 +160,8 @@ Bake::Body BakedLight::bodyOf(const Prop& prop, bool whole, Steps now) {
         for (const Lamp& lamp : bakedLamps_) {
             if (lamp.weightFor(prop.bounds) > 0) reaching.push_back(&lamp);
         }
-        std::ranges::stable_sort(reaching, std::greater(), [&](const Lamp* lamp) { return lamp->weightFor(prop.bounds); });
+        std::ranges::stable_sort(reaching, std::greater(),
+                                 [&](const Lamp* lamp) { return lamp->weightFor(prop.bounds); });
         reaching.resize(std::min<std::size_t>(reaching.size(), kBakedLampsPerMesh));
         // In one order for all, so that meshes under the same lamps are drawn together.
         std::ranges::sort(reaching);
@@ -167,7 +171,8 @@ Bake::Body BakedLight::bodyOf(const Prop& prop, bool whole, Steps now) {
 
     Bake::Body body{prop.model, prop.pose, prop.bounds, albedoOf(prop), prop.charts};
     for (const void* id : ids) {
-        body.lamps.push_back(static_cast<int>(std::ranges::find(bakedLamps_, id, &Lamp::id) - bakedLamps_.begin()));
+        body.lamps.push_back(
+            static_cast<int>(std::ranges::find(bakedLamps_, id, &Lamp::id) - bakedLamps_.begin()));
     }
     body.blocksLight = prop.blocksLight();
     body.loose = isLoose(prop, now);

@@ -16,7 +16,8 @@ struct Chart {
     int height = 1;
 
     engine::Vec2 texelAt(engine::Vec2 uv, const engine::Patch& patch) const {
-        return engine::Vec2(x, y) + (uv - patch.low) / (patch.high - patch.low) * engine::Vec2(width - 1, height - 1);
+        return engine::Vec2(x, y) +
+               (uv - patch.low) / (patch.high - patch.low) * engine::Vec2(width - 1, height - 1);
     }
     int indexOf(int column, int row) const { return (y + row) * kAtlasSize + x + column; }
 };

@@ -10,7 +10,8 @@ LightTextures::LightTextures() {
 }
 
 void LightTextures::clear() {
-    for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i].assign(kAtlasSize * kAtlasSize, Lightmap::kUnbaked[i]);
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        shown_[i].assign(kAtlasSize * kAtlasSize, Lightmap::kUnbaked[i]);
     upload(0, kAtlasSize);
 }
 
@@ -38,7 +39,8 @@ void LightTextures::bind(int firstUnit) const {
 
 void LightTextures::upload(int firstRow, int endRow) {
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        textures_[i].write(0, firstRow, kAtlasSize, endRow - firstRow, &shown_[i][firstRow * kAtlasSize], GL_RGBA);
+        textures_[i].write(0, firstRow, kAtlasSize, endRow - firstRow, &shown_[i][firstRow * kAtlasSize],
+                           GL_RGBA);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/exponential.hpp>
+#include <utility>
 
 namespace host {
 
@@ -97,7 +98,8 @@ void Lightmap::develop(const Chart& chart) {
     for (int i = 0; i < count; ++i) {
         Values& values = grid.values[i];
         values[0] = Vec4(glm::sqrt(glm::max(Vec3(values[0]), 0.f)), values[0].a);
-        for (int layer = 0; layer < 3; ++layer) layers[layer][indexOf(i)] = glm::min(values[layer], 1.f) * 255.f + 0.5f;
+        for (int layer = 0; layer < 3; ++layer)
+            layers[layer][indexOf(i)] = glm::min(values[layer], 1.f) * 255.f + 0.5f;
     }
 }
 

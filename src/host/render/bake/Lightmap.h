@@ -26,7 +26,8 @@ struct Lightmap {
 
     /// As the shader reads it: the root of the bounce with the openness, then four lamps, and four more.
     using Layers = std::array<std::vector<Bitmap::Pixel>, 3>;
-    static constexpr std::array<Bitmap::Pixel, 3> kUnbaked{{{0, 0, 0, 255}, Bitmap::Pixel(255), Bitmap::Pixel(255)}};
+    static constexpr std::array<Bitmap::Pixel, 3> kUnbaked{
+        {{0, 0, 0, 255}, Bitmap::Pixel(255), Bitmap::Pixel(255)}};
 
     std::vector<Texel> texels;
     Layers layers;

@@ -15,13 +15,15 @@ constexpr float kLift = 0.0003f;
 Vec3 nearestWeights(const std::array<Vec2, 3>& corners, Vec2 point) {
     const float area = engine::cross(corners[1] - corners[0], corners[2] - corners[0]);
     Vec3 weights;
-    for (int i = 0; i < 3; ++i) weights[i] = engine::cross(corners[(i + 1) % 3] - point, corners[(i + 2) % 3] - point) / area;
+    for (int i = 0; i < 3; ++i)
+        weights[i] = engine::cross(corners[(i + 1) % 3] - point, corners[(i + 2) % 3] - point) / area;
     if (weights.x >= 0 && weights.y >= 0 && weights.z >= 0 && area != 0) return weights;
 
     float least = 1e30f;
     for (int i = 0; i < 3; ++i) {
         const Vec2 edge = corners[(i + 1) % 3] - corners[i];
-        const float along = std::clamp(glm::dot(point - corners[i], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
+        const float along =
+            std::clamp(glm::dot(point - corners[i], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
         const float distance = glm::distance(point, corners[i] + edge * along);
         if (distance >= least) continue;
         least = distance;
@@ -61,8 +63,10 @@ std::vector<Site> sitesOf(const Bake::Body& body, std::size_t patchIndex) {
             positions[i] = body.pose * Vec4(vertex.position, 1);
             normals[i] = turn * vertex.normal;
         }
-        const glm::ivec2 low = glm::max(glm::floor(glm::min(corners[0], glm::min(corners[1], corners[2]))), 0.f);
-        const glm::ivec2 high = glm::min(glm::ceil(glm::max(corners[0], glm::max(corners[1], corners[2]))), last);
+        const glm::ivec2 low =
+            glm::max(glm::floor(glm::min(corners[0], glm::min(corners[1], corners[2]))), 0.f);
+        const glm::ivec2 high =
+            glm::min(glm::ceil(glm::max(corners[0], glm::max(corners[1], corners[2]))), last);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const int i = y * chart.width + x;
@@ -70,8 +74,8 @@ std::vector<Site> sitesOf(const Bake::Body& body, std::size_t patchIndex) {
                 // The rim of a patch often touches another surface, so its texels look from a little within.
                 const Vec2 point = glm::clamp(Vec2(x, y), Vec2(0.2f), last - 0.2f);
                 const Vec3 weights = nearestWeights(corners, point);
-                const float distance =
-                    glm::distance(point, corners[0] * weights.x + corners[1] * weights.y + corners[2] * weights.z);
+                const float distance = glm::distance(
+                    point, corners[0] * weights.x + corners[1] * weights.y + corners[2] * weights.z);
                 const Vec3 normal = engine::normalised(normals * weights);
                 if (distance >= distances[i] || normal == Vec3(0)) continue;
                 distances[i] = distance;

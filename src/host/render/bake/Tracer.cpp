@@ -35,7 +35,8 @@ int groupsSeenBy(const Site& site) { return site.body->loose ? kFixed | kLoose :
 
 }  // namespace
 
-Tracer::Tracer(const Bake& bake, Lightmap& lightmap) : bake_(bake), lightmap_(lightmap), tree_(collectTriangles()) {
+Tracer::Tracer(const Bake& bake, Lightmap& lightmap)
+    : bake_(bake), lightmap_(lightmap), tree_(collectTriangles()) {
     for (int set = 0; set < kSets; ++set) {
         for (int ray = 0; ray < kRaysPerTexel; ++ray) {
             // Each set takes one point from every ring of nine, and the shift keeps it from forming an arm.
@@ -50,7 +51,8 @@ std::vector<TriangleTree::Triangle> Tracer::collectTriangles() {
     for (const Bake::Body& body : bake_.bodies) {
         if (!body.blocksLight) continue;
         const engine::Geometry& geometry = tracedGeometry(body);
-        const bool mirrored = glm::dot(glm::cross(Vec3(body.pose[0]), Vec3(body.pose[1])), Vec3(body.pose[2])) < 0;
+        const bool mirrored =
+            glm::dot(glm::cross(Vec3(body.pose[0]), Vec3(body.pose[1])), Vec3(body.pose[2])) < 0;
         for (std::size_t p = 0; p < geometry.patches.size(); ++p) {
             const engine::Patch& patch = geometry.patches[p];
             for (std::uint32_t first = patch.firstIndex; first < patch.endIndex; first += 3) {
@@ -58,7 +60,8 @@ std::vector<TriangleTree::Triangle> Tracer::collectTriangles() {
                 std::array<Vec2, 3>& texels = texelsOfCorners_.emplace_back();
                 triangle.groups = body.loose ? kLoose : kFixed;
                 for (int i = 0; i < 3; ++i) {
-                    const engine::Vertex& vertex = geometry.vertices[geometry.indices[first + (mirrored ? 2 - i : i)]];
+                    const engine::Vertex& vertex =
+                        geometry.vertices[geometry.indices[first + (mirrored ? 2 - i : i)]];
                     triangle.corners[i] = body.pose * Vec4(vertex.position, 1);
                     texels[i] = body.charts[p].texelAt(vertex.uv, patch) + 0.5f;
                 }
@@ -95,9 +98,11 @@ float Tracer::shareSeen(const Site& site, const Lamp& lamp) const {
         if (i == 3 && seen % 3 == 0) return seen / 3.f;
         Vec3 way = axes * Vec3(points[i] * lamp.radius, distance);
         // A lamp on a wall reaches into it; that part is taken to lie just in front.
-        const float height = glm::dot(way, site.normal), least = std::max(0.3f * glm::dot(toLamp, site.normal), 0.02f * distance);
+        const float height = glm::dot(way, site.normal),
+                    least = std::max(0.3f * glm::dot(toLamp, site.normal), 0.02f * distance);
         if (height < least) way += site.normal * (least - height);
-        seen += !tree_.blocked({site.position, glm::normalize(way), distance - lamp.radius, groupsSeenBy(site)});
+        seen +=
+            !tree_.blocked({site.position, glm::normalize(way), distance - lamp.radius, groupsSeenBy(site)});
     }
     return static_cast<float>(seen) / kLampRays;
 }
@@ -132,8 +137,8 @@ void Tracer::traceSurroundings(const Site& site) const {
     Vec3 bounce(0);
     float shade = 0;
     for (int ray = 0; ray < kRaysPerTexel; ++ray) {
-        const auto hit =
-            tree_.nearest({site.position, axes * directions_[set * kRaysPerTexel + ray], kFarthest, groupsSeenBy(site)});
+        const auto hit = tree_.nearest(
+            {site.position, axes * directions_[set * kRaysPerTexel + ray], kFarthest, groupsSeenBy(site)});
         if (!hit) continue;
         const float share = std::min(hit->distance / kShadingReach, 1.f);
         shade += 1 - share * std::sqrt(share);

@@ -92,10 +92,12 @@ int TriangleTree::build(std::span<Entry> entries, std::span<const Triangle> tria
 std::size_t TriangleTree::split(std::span<Entry> entries) {
     constexpr int kBins = 12;
     Bounds centres = kNoBounds;
-    for (const Entry& entry : entries) centres = joined(centres, {entry.bounds.center(), entry.bounds.center()});
+    for (const Entry& entry : entries)
+        centres = joined(centres, {entry.bounds.center(), entry.bounds.center()});
     const Vec3 scale = (kBins - 0.01f) / glm::max(centres.size(), 1e-9f);
     const auto binOf = [&](const Entry& entry, int axis) {
-        return std::clamp(static_cast<int>((entry.bounds.center()[axis] - centres.min[axis]) * scale[axis]), 0, kBins - 1);
+        return std::clamp(static_cast<int>((entry.bounds.center()[axis] - centres.min[axis]) * scale[axis]),
+                          0, kBins - 1);
     };
 
     struct Bin {
@@ -117,12 +119,14 @@ std::size_t TriangleTree::split(std::span<Entry> entries) {
         for (int i = 0; i < kBins - 1; ++i) {
             below = below.with(bins[i]);
             if (below.count == 0 || above[i].count == 0) continue;
-            const float cost = surfaceOf(below.bounds) * below.count + surfaceOf(above[i].bounds) * above[i].count;
+            const float cost =
+                surfaceOf(below.bounds) * below.count + surfaceOf(above[i].bounds) * above[i].count;
             if (cost < least) least = cost, bestAxis = axis, bestBin = i;
         }
     }
     if (bestAxis < 0) return entries.size() / 2;
-    return std::partition(entries.begin(), entries.end(), [&](const Entry& e) { return binOf(e, bestAxis) <= bestBin; }) -
+    return std::partition(entries.begin(), entries.end(),
+                          [&](const Entry& e) { return binOf(e, bestAxis) <= bestBin; }) -
            entries.begin();
 }
 
@@ -148,10 +152,12 @@ std::optional<TriangleTree::Hit> TriangleTree::trace(const Ray& ray) const {
         if (next.node >= 0) {
             const Branch& branch = branches_[next.node];
             const auto& s = branch.sides;
-            const Floats enter = greater(greater((s[sideX][0] - o.x) * inverse.x, (s[sideY][1] - o.y) * inverse.y),
-                                         greater((s[sideZ][2] - o.z) * inverse.z, Floats{}));
-            const Floats leave = lesser(lesser((s[1 - sideX][0] - o.x) * inverse.x, (s[1 - sideY][1] - o.y) * inverse.y),
-                                        lesser((s[1 - sideZ][2] - o.z) * inverse.z, Floats{} + reach));
+            const Floats enter =
+                greater(greater((s[sideX][0] - o.x) * inverse.x, (s[sideY][1] - o.y) * inverse.y),
+                        greater((s[sideZ][2] - o.z) * inverse.z, Floats{}));
+            const Floats leave =
+                lesser(lesser((s[1 - sideX][0] - o.x) * inverse.x, (s[1 - sideY][1] - o.y) * inverse.y),
+                       lesser((s[1 - sideZ][2] - o.z) * inverse.z, Floats{} + reach));
             const int first = count;
             for (unsigned lanes = bitsOf(enter <= leave); lanes != 0; lanes &= lanes - 1) {
                 const int lane = std::countr_zero(lanes);
@@ -174,7 +180,8 @@ std::optional<TriangleTree::Hit> TriangleTree::trace(const Ray& ray) const {
         const Floats u = (tx * px + ty * py + tz * pz) * scale;
         const Floats v = (d.x * qx + d.y * qy + d.z * qz) * scale;
         const Floats t = (b[0] * qx + b[1] * qy + b[2] * qz) * scale;
-        const Ints struck = (u >= 0) & (v >= 0) & (u + v <= 1) & (t > 0) & (t < reach) & ((leaf.groups & ray.groups) != 0);
+        const Ints struck =
+            (u >= 0) & (v >= 0) & (u + v <= 1) & (t > 0) & (t < reach) & ((leaf.groups & ray.groups) != 0);
         for (unsigned lanes = bitsOf(struck); lanes != 0; lanes &= lanes - 1) {
             const int lane = std::countr_zero(lanes);
             if (t[lane] > reach) continue;

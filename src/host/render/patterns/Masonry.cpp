@@ -70,7 +70,8 @@ Spot paintRough(Vec2 at, const Swatch& swatch, Bond bond, float variety) {
     const engine::Pattern& pattern = swatch.pattern;
     Piece piece = pieceAt(at, swatch, bond);
     const float chips = clouds(at, {36, 36}, 3, pattern.seed + 2, 0.6f);
-    piece.inside -= pattern.edge * (0.22f * chips + 0.7f * smoothStep(0.3f, 0.7f, chips) + 0.12f * piece.random(3));
+    piece.inside -=
+        pattern.edge * (0.22f * chips + 0.7f * smoothStep(0.3f, 0.7f, chips) + 0.12f * piece.random(3));
 
     const Spot stone = paintStone(at * 2.f + Vec2(piece.random(4), piece.random(5)), swatch);
     Spot spot{stone.shade * (1.16f - 0.42f * stone.second) * (1 + variety * (piece.random(0) - 0.5f)), 0,
@@ -85,7 +86,8 @@ Spot paintRough(Vec2 at, const Swatch& swatch, Bond bond, float variety) {
 }  // namespace
 
 Spot paintBlocks(Vec2 at, const Swatch& swatch) {
-    return paintRough(at, swatch, {.shift = 0.5f, .wander = 0.36f, .corner = swatch.pattern.edge * 1.1f}, 0.5f);
+    return paintRough(at, swatch, {.shift = 0.5f, .wander = 0.36f, .corner = swatch.pattern.edge * 1.1f},
+                      0.5f);
 }
 
 Spot paintBricks(Vec2 at, const Swatch& swatch) {
@@ -116,7 +118,8 @@ Spot paintTiles(Vec2 at, const Swatch& swatch) {
 Spot paintChecks(Vec2 at, const Swatch& swatch) {
     const Piece tile = pieceAt(at, swatch, {});
     const float veins = paintMarble(at * 2.f + Vec2(tile.random(4), tile.random(5)), swatch).second;
-    Spot spot{0.95f + 0.1f * tile.random(0), (tile.column + tile.row) % 2 ? 1 - 0.04f * veins : 0.35f * veins};
+    Spot spot{0.95f + 0.1f * tile.random(0),
+              (tile.column + tile.row) % 2 ? 1 - 0.04f * veins : 0.35f * veins};
     spot.shade *= 1 - 0.6f * cutJoint(spot, tile, swatch.pattern, 0.015f);
     return spot;
 }

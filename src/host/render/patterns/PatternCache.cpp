@@ -32,10 +32,13 @@ std::vector<Bitmap> paint(const Swatch& swatch) {
     }
 
     std::vector<Bitmap> levels{Bitmap(size, size)};
-    const auto height = [&, mask = size - 1](int x, int y) { return spots[(y & mask) * (mask + 1) + (x & mask)].height; };
+    const auto height = [&, mask = size - 1](int x, int y) {
+        return spots[(y & mask) * (mask + 1) + (x & mask)].height;
+    };
     for (int i = 0; i < size * size; ++i) {
         const int x = i % size, y = i / size;
-        const Vec2 rise(height(x + 1, y) - height(x - 1, y), (height(x, y + 1) - height(x, y - 1)) / swatch.aspect);
+        const Vec2 rise(height(x + 1, y) - height(x - 1, y),
+                        (height(x, y + 1) - height(x, y - 1)) / swatch.aspect);
         const Vec2 slope = rise * (size / 2 / PatternCache::kSteepest);
         const Vec4 levelsOf(spots[i].shade * 128, spots[i].second * 255, slope * 127.f + 128.f);
         levels[0].pixels[i] = glm::clamp(levelsOf + 0.5f, 0.f, 255.f);
@@ -70,7 +73,8 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
     if (swatch == Swatch{}) return entry.texture.emplace(upload(paint(swatch)));
 
     if (!entry.painting.valid()) entry.painting = std::async(std::launch::async, paint, swatch);
-    if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return texture(Swatch{});
+    if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return texture(Swatch{});
     return entry.texture.emplace(upload(entry.painting.get()));
 }
 

@@ -29,11 +29,13 @@ Spot paintPlaster(Vec2 at, const Swatch& swatch) {
 
 Spot paintBrushed(Vec2 at, const Swatch& swatch) {
     const float lines = clouds(at, {70, 2}, 3, swatch.pattern.seed, 0.9f);
-    return {1 + 0.12f * lines, 0.5f + 0.7f * clouds(at, {5, 2}, 3, swatch.pattern.seed + 1), 0.00012f * lines};
+    return {1 + 0.12f * lines, 0.5f + 0.7f * clouds(at, {5, 2}, 3, swatch.pattern.seed + 1),
+            0.00012f * lines};
 }
 
 Spot paintRust(Vec2 at, const Swatch& swatch) {
-    const float damp = clouds(at, {5, 4}, 6, swatch.pattern.seed, 0.72f) + (swatch.pattern.cover - 0.5f) * 0.7f;
+    const float damp =
+        clouds(at, {5, 4}, 6, swatch.pattern.seed, 0.72f) + (swatch.pattern.cover - 0.5f) * 0.7f;
     const float rust = smoothStep(-0.08f, 0.14f, damp);
     const float flakes = clouds(at, {60, 60}, 3, swatch.pattern.seed + 1, 0.8f);
     return {1 + flakes * (0.1f + 0.6f * rust) - 0.3f * damp, rust, rust * (0.0004f + 0.0013f * flakes)};
@@ -65,7 +67,9 @@ Spot paintStars(Vec2 at, const Swatch& swatch) {
     constexpr int kCells = 48;
     const Vec2 place = at * static_cast<float>(kCells);
     const glm::ivec2 cell(place);
-    const auto random = [&](int which) { return scatter(cell.x + kCells * cell.y, which, swatch.pattern.seed); };
+    const auto random = [&](int which) {
+        return scatter(cell.x + kCells * cell.y, which, swatch.pattern.seed);
+    };
     const Vec2 star = Vec2(cell) + 0.15f + 0.7f * Vec2(random(0), random(1));
     return {2 * std::pow(random(2), 5.f) * smoothStep(0.09f, 0, glm::distance(place, star))};
 }
@@ -90,7 +94,8 @@ Spot paintStone(Vec2 at, const Swatch& swatch) {
     const float body = clouds(at, {5, 5}, 5, seed, 0.66f);
     const float grit = clouds(at, {90, 90}, 2, seed + 1, 0.9f);
     const float pits = smoothStep(0.42f, 0.7f, clouds(at, {34, 34}, 2, seed + 2));
-    return {1 + 0.16f * grit - 0.18f * pits, 0.45f + 1.2f * body, 0.007f * body + 0.0005f * grit - 0.001f * pits};
+    return {1 + 0.16f * grit - 0.18f * pits, 0.45f + 1.2f * body,
+            0.007f * body + 0.0005f * grit - 0.001f * pits};
 }
 
 Spot paintMarble(Vec2 at, const Swatch& swatch) {

@@ -38,7 +38,8 @@ float palmette(Vec2 at) {
     return std::max({leaf(at, root, 0, 0.42f, 0.042f, 0), leaf(at, root, 14, 0.3f, 0.034f, 0.3f),
                      leaf(at, root, 38, 0.21f, 0.03f, 0.5f), leaf(at, root, 84, 0.14f, 0.024f, 0.55f),
                      leaf(at, root, 180, 0.2f, 0.028f, 0), leaf(at, root, 155, 0.13f, 0.016f, -0.3f),
-                     ink(glm::distance(at, root) - 0.022f), ink(glm::distance(at, Vec2(0, 0.355f)) - 0.013f)});
+                     ink(glm::distance(at, root) - 0.022f),
+                     ink(glm::distance(at, Vec2(0, 0.355f)) - 0.013f)});
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ Spot paintStripes(Vec2 at, const Swatch& swatch) {
 }
 
 Spot paintDamask(Vec2 at, const Swatch& swatch) {
-    return printed(at, swatch, std::max(palmette(withinCell(at, swatch)), palmette(withinCell(at, swatch, 0.5f))));
+    return printed(at, swatch,
+                   std::max(palmette(withinCell(at, swatch)), palmette(withinCell(at, swatch, 0.5f))));
 }
 
 Spot paintDiamonds(Vec2 at, const Swatch& swatch) {

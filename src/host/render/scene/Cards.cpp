@@ -42,10 +42,12 @@ void Cards::begin(const View& view, const Lighting& lighting) {
 }
 
 void Cards::add(const engine::Sprite& sprite) {
-    if (!sprite.picture || sprite.color.a <= 0 || (sprite.disintegrates && sprite.disintegration >= 1)) return;
+    if (!sprite.picture || sprite.color.a <= 0 || (sprite.disintegrates && sprite.disintegration >= 1))
+        return;
     Mat4 pose = sprite.object().matrix();
     if (sprite.facesCamera) {
-        for (int axis = 0; axis < 3; ++axis) pose[axis] = Vec4(view_->turn[axis] * glm::length(pose[axis]), 0);
+        for (int axis = 0; axis < 3; ++axis)
+            pose[axis] = Vec4(view_->turn[axis] * glm::length(pose[axis]), 0);
     }
     const Vec3 half(sprite.drawnSize() / 2.f, 0);
     if (!view_->sees(transformed({-half, half}, pose))) return;
@@ -59,7 +61,8 @@ void Cards::add(const engine::TextMesh& text) {
     const Mat4& pose = text.object().matrix();
     const Vec3 paint = toLinear(text.color);
     const Vec3 lit = develop(paint * lighting_->at(pose[3], -text.object().forward()));
-    const Vec3 shown = glm::mix(lit, Vec3(toVector(text.color)) * std::max(text.glow, 1.f), std::min(text.glow, 1.f));
+    const Vec3 shown =
+        glm::mix(lit, Vec3(toVector(text.color)) * std::max(text.glow, 1.f), std::min(text.glow, 1.f));
     const Vec4 color = premultiplied({glm::min(shown, 1.f), text.color.a}, false);
 
     open(Kind::Glyphs, turnOfPlane(pose, 0));
@@ -78,7 +81,8 @@ void Cards::add(const engine::Line& line) {
         for (Vec3& point : points) point = line.object().toWorld(point);
     }
     const bool beam = line.material && line.material->blend == engine::Material::Blend::Add;
-    const Vec4 tint = line.material ? toVector(line.material->color.withAlpha(line.material->alpha())) : Vec4(1);
+    const Vec4 tint =
+        line.material ? toVector(line.material->color.withAlpha(line.material->alpha())) : Vec4(1);
     const float hardness = beam ? 0.3f : 8;
 
     open(Kind::Blob, {0, -glm::distance(view_->eye, points[points.size() / 2])});
@@ -91,7 +95,8 @@ void Cards::add(const engine::Line& line) {
         // The soft rim lies outside the width that was asked for.
         const Vec3 aside = normalised(glm::cross(normalised(way), view_->eye - points[i])) *
                            (engine::lerp(line.startWidth, line.endWidth, share) * 0.6f);
-        const Vec4 color = premultiplied(glm::mix(toVector(line.startColor), toVector(line.endColor), share) * tint, beam);
+        const Vec4 color =
+            premultiplied(glm::mix(toVector(line.startColor), toVector(line.endColor), share) * tint, beam);
         const std::array<CardVertex, 2> here{
             {{points[i] - aside, {0, -1, hardness}, color}, {points[i] + aside, {0, 1, hardness}, color}}};
         if (i > 0) addQuad({before[0], here[0], here[1], before[1]});
@@ -103,7 +108,8 @@ void Cards::add(const engine::Particles& particles) {
     using Look = engine::Particles::Look;
     const Vec3 source = particles.object().position();
     const float hardness = particles.look == Look::Sand || particles.look == Look::Water ? 2 : 0;
-    const Vec3 light = particles.shines() ? Vec3(1) : develop(lighting_->at(source, engine::kUp) + 0.15f) * 1.1f;
+    const Vec3 light =
+        particles.shines() ? Vec3(1) : develop(lighting_->at(source, engine::kUp) + 0.15f) * 1.1f;
 
     open(Kind::Blob, {0, -glm::distance(view_->eye, source)});
     for (const engine::Particles::Particle& particle : particles.alive()) {
@@ -129,8 +135,9 @@ void Cards::addHalo(const Prop& prop) {
     const float radius = (body + std::min(body * 2.6f, 0.3f)) * (1 - lift / distance);
     const float strength = material.glow * material.alpha() * std::min(material.brightness, 1.f);
     open(Kind::Blob, {0, lift - distance});
-    addRectangle(prop.bounds.center() + toEye * (lift / distance), view_->turn[0] * radius, view_->turn[1] * radius,
-                 Vec2(-1), Vec2(1), Vec4(Vec3(toVector(material.emission)) * strength * 0.8f, 0), -7);
+    addRectangle(prop.bounds.center() + toEye * (lift / distance), view_->turn[0] * radius,
+                 view_->turn[1] * radius, Vec2(-1), Vec2(1),
+                 Vec4(Vec3(toVector(material.emission)) * strength * 0.8f, 0), -7);
 }
 
 const std::vector<Cards::Card>& Cards::send() {
@@ -147,7 +154,9 @@ void Cards::draw(const Card& card) {
     if (const engine::Sprite* sprite = card.sprite) {
         const Vec2 size = sprite->picture->size;
         pictures_.texture(*sprite->picture).bind();
-        program.set("uEmbers", toVector(sprite->emberColor.withAlpha(sprite->disintegrates ? sprite->disintegration : 0)));
+        program.set(
+            "uEmbers",
+            toVector(sprite->emberColor.withAlpha(sprite->disintegrates ? sprite->disintegration : 0)));
         program.set("uGrain", size / std::sqrt(size.x * size.y));
     }
     layout_.bind();
@@ -163,7 +172,8 @@ void Cards::addQuad(const std::array<CardVertex, 4>& corners) {
     cards_.back().count += 6;
 }
 
-void Cards::addRectangle(Vec3 centre, Vec3 right, Vec3 up, Vec2 uvLow, Vec2 uvHigh, Vec4 color, float hardness) {
+void Cards::addRectangle(Vec3 centre, Vec3 right, Vec3 up, Vec2 uvLow, Vec2 uvHigh, Vec4 color,
+                         float hardness) {
     addQuad({{{centre - right - up, {uvLow, hardness}, color},
               {centre + right - up, {uvHigh.x, uvLow.y, hardness}, color},
               {centre + right + up, {uvHigh, hardness}, color},

@@ -62,7 +62,8 @@ private:
 
     void open(Kind kind, Turn turn, const engine::Sprite* sprite = nullptr);
     void addQuad(const std::array<CardVertex, 4>& corners);
-    void addRectangle(Vec3 centre, Vec3 right, Vec3 up, Vec2 uvLow, Vec2 uvHigh, Vec4 color, float hardness = 0);
+    void addRectangle(Vec3 centre, Vec3 right, Vec3 up, Vec2 uvLow, Vec2 uvHigh, Vec4 color,
+                      float hardness = 0);
     Turn turnOfPlane(const Mat4& pose, int order) const;
 
     PictureCache& pictures_;

@@ -45,7 +45,9 @@ Lamp lampOf(const Light& light) {
 
 }  // namespace
 
-Lamp Lamp::directional(Vec3 way, Vec3 color) { return {.position = glm::normalize(way) * -kFarAway, .color = color}; }
+Lamp Lamp::directional(Vec3 way, Vec3 color) {
+    return {.position = glm::normalize(way) * -kFarAway, .color = color};
+}
 
 Vec3 Lamp::power() const {
     constexpr float kDirectionalReach = 300;
@@ -78,7 +80,8 @@ Lighting Lighting::of(const engine::World& world) {
                       .exposure = environment.exposure};
     for (const Light* light : lights) {
         lighting.lamps.push_back(lampOf(*light));
-        lighting.flicker.push_back(light->intensity > 0 ? light->intensityAt(world.time()) / light->intensity : 1);
+        lighting.flicker.push_back(light->intensity > 0 ? light->intensityAt(world.time()) / light->intensity
+                                                        : 1);
     }
     return lighting;
 }

@@ -6,7 +6,11 @@ namespace host {
 
 MeshPass::MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
                    int pixelsHigh, std::uint32_t layers, SceneRenderer::Stats& stats)
-    : stage_(stage), painter_(painter), view_(view), pixelAngle_(2 * view.spread.y / pixelsHigh), stats_(stats) {
+    : stage_(stage),
+      painter_(painter),
+      view_(view),
+      pixelAngle_(2 * view.spread.y / pixelsHigh),
+      stats_(stats) {
     for (const Prop* prop : stage.live()) {
         const engine::Material& material = prop->material();
         if (!(layers >> prop->mesh->object().layer & 1) || material.alpha() == 0) continue;
@@ -24,13 +28,16 @@ Stage::Detail MeshPass::detailOf(const Prop& prop) const {
 }
 
 void MeshPass::drawSolid() {
-    std::ranges::sort(solid_, {}, [](const Item& item) { return std::tie(item.material, item.lamps, item.distance); });
+    std::ranges::sort(solid_, {},
+                      [](const Item& item) { return std::tie(item.material, item.lamps, item.distance); });
     std::vector<Draw> draws;
     stage_.beginList();
     for (const Item& item : solid_) {
-        const Stage::Range range = stage_.list(*item.prop, detailOf(*item.prop), view_.eye,
-                                               item.material->twoSided ? Stage::Faces::Both : Stage::Faces::Front);
-        if (draws.empty() || draws.back().item->material != item.material || draws.back().item->lamps != item.lamps) {
+        const Stage::Range range =
+            stage_.list(*item.prop, detailOf(*item.prop), view_.eye,
+                        item.material->twoSided ? Stage::Faces::Both : Stage::Faces::Front);
+        if (draws.empty() || draws.back().item->material != item.material ||
+            draws.back().item->lamps != item.lamps) {
             draws.push_back({&item, range});
         }
         draws.back().range.end = range.end;
@@ -61,7 +68,9 @@ void MeshPass::drawTransparent(Cards& cards) {
 
     stage_.beginList();
     for (const Item& item : transparent_) {
-        const auto list = [&](Stage::Faces faces) { return stage_.list(*item.prop, detailOf(*item.prop), view_.eye, faces); };
+        const auto list = [&](Stage::Faces faces) {
+            return stage_.list(*item.prop, detailOf(*item.prop), view_.eye, faces);
+        };
         Stage::Range range = list(item.material->twoSided ? Stage::Faces::Back : Stage::Faces::Front);
         if (item.material->twoSided) range.end = list(Stage::Faces::Front).end;
         layers.push_back({{0, -item.distance}, nullptr, {&item, range}});

@@ -12,8 +12,8 @@ namespace host {
 class MeshPass {
 public:
     /// The painter must have begun with the same view and lighting.
-    MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting, int pixelsHigh,
-             std::uint32_t layers, SceneRenderer::Stats& stats);
+    MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
+             int pixelsHigh, std::uint32_t layers, SceneRenderer::Stats& stats);
 
     /// The coarse one wherever the difference would be less than a pixel.
     Stage::Detail detailOf(const Prop& prop) const;

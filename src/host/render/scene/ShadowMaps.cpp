@@ -54,7 +54,8 @@ const std::string_view ShadowMaps::kGlsl = R"(
 )";
 
 ShadowMaps::ShadowMaps()
-    : depths_(6 * kSize, kLamps * kSize, GL_DEPTH_COMPONENT16), program_(kPlainVertexGlsl, kPlainFragmentGlsl) {
+    : depths_(6 * kSize, kLamps * kSize, GL_DEPTH_COMPONENT16),
+      program_(kPlainVertexGlsl, kPlainFragmentGlsl) {
     depths_.bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     target_.attach(GL_DEPTH_ATTACHMENT, depths_);
@@ -65,7 +66,8 @@ void ShadowMaps::update(Stage& stage, const Lighting& lighting) {
     for (const Lamp& lamp : lighting.lamps) {
         if (lamp.shadows && lamp.color != Vec3(0)) chosen.push_back(&lamp);
     }
-    std::ranges::stable_sort(chosen, std::greater(), [](const Lamp* lamp) { return glm::length(lamp->power()); });
+    std::ranges::stable_sort(chosen, std::greater(),
+                             [](const Lamp* lamp) { return glm::length(lamp->power()); });
     chosen.resize(kLamps);
 
     Bounds room = kNoBounds;
@@ -140,7 +142,8 @@ void ShadowMaps::setUniforms(const gl::Program& program, int unit) const {
     std::vector<Vec4> values;
     for (const Cube& cube : cubes_) {
         for (int axis = 0; axis < 3; ++axis) {
-            values.push_back(Vec4(cube.turn[axis], -glm::dot(cube.turn[axis], cube.centre)) * (axis < 2 ? cube.zoom : 1));
+            values.push_back(Vec4(cube.turn[axis], -glm::dot(cube.turn[axis], cube.centre)) *
+                             (axis < 2 ? cube.zoom : 1));
         }
         const float scale = cube.farPlane / (cube.farPlane - cube.nearPlane);
         values.emplace_back(scale, -scale * cube.nearPlane, 0, 0);

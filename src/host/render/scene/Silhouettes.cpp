@@ -51,13 +51,16 @@ View viewOf(const Projector& projector) {
                : View::perspective(origin, turn, projector.angle, 1, projector.range / 500, projector.range);
 }
 
-bool casts(const Prop& prop, const Projector& projector) { return prop.mesh->object().isWithin(*projector.caster); }
+bool casts(const Prop& prop, const Projector& projector) {
+    return prop.mesh->object().isWithin(*projector.caster);
+}
 
 }  // namespace
 
 Silhouettes::Slide::Slide() : picture(kSize, kSize, GL_R8) { target.attach(GL_COLOR_ATTACHMENT0, picture); }
 
-Silhouettes::Silhouettes() : outline_(kPlainVertexGlsl, kPlainFragmentGlsl), shadow_(kVertexGlsl, kFragmentGlsl) {}
+Silhouettes::Silhouettes()
+    : outline_(kPlainVertexGlsl, kPlainFragmentGlsl), shadow_(kVertexGlsl, kFragmentGlsl) {}
 
 void Silhouettes::update(const engine::World& world, Stage& stage) {
     beams_.clear();
@@ -84,7 +87,8 @@ void Silhouettes::update(const engine::World& world, Stage& stage) {
     });
 }
 
-void Silhouettes::draw(Stage& stage, const View& view, const std::function<Stage::Detail(const Prop&)>& detailOf) {
+void Silhouettes::draw(Stage& stage, const View& view,
+                       const std::function<Stage::Detail(const Prop&)>& detailOf) {
     for (std::size_t i = 0; i < beams_.size(); ++i) {
         const Beam& beam = beams_[i];
         stage.beginList();

@@ -16,7 +16,8 @@ Bounds transformed(const Bounds& box, const Mat4& pose) {
 glm::mat3 normalTurn(const Mat4& pose) {
     const Vec3 x = pose[0], y = pose[1], z = pose[2];
     const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
-    const float largest = std::max({glm::length(cofactors[0]), glm::length(cofactors[1]), glm::length(cofactors[2]), 1e-30f});
+    const float largest =
+        std::max({glm::length(cofactors[0]), glm::length(cofactors[1]), glm::length(cofactors[2]), 1e-30f});
     return cofactors / (glm::dot(x, cofactors[0]) < 0 ? -largest : largest);
 }
 
@@ -44,8 +45,9 @@ View View::parallel(Vec3 origin, const glm::mat3& turn, float width, float farPl
 bool View::sees(const Bounds& box) const {
     const Vec4 centre(box.center(), 1);
     const Vec3 half = box.size() / 2.f;
-    return std::ranges::all_of(
-        planes_, [&](Vec4 plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(planes_, [&](Vec4 plane) {
+        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 glm::mat3 axesOf(engine::Quat rotation) { return glm::mat3_cast(engine::normalised(rotation)); }

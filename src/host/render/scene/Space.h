@@ -16,7 +16,9 @@ using engine::Vec4;
 /// Joined with anything, it gives that thing.
 inline const Bounds kNoBounds{Vec3(1e30f), Vec3(-1e30f)};
 
-inline Bounds joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+inline Bounds joined(const Bounds& a, const Bounds& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 inline Bounds grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
 inline Vec3 nearestIn(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max); }
 inline float diagonal(const Bounds& box) { return glm::length(box.size()); }

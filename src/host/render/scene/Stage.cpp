@@ -37,12 +37,14 @@ struct PatternMapping {
 
 PatternMapping mappingOf(const engine::Patch& patch, const Mat4& pose, bool grained, bool crossGrain) {
     const Vec3 u = glm::mat3(pose) * patch.alongU, v = glm::mat3(pose) * patch.alongV, origin = pose[3];
-    PatternMapping mapping{{glm::length(u), glm::length(v)},
-                           {glm::dot(origin, engine::normalised(u)), glm::dot(origin, engine::normalised(v))}};
+    PatternMapping mapping{
+        {glm::length(u), glm::length(v)},
+        {glm::dot(origin, engine::normalised(u)), glm::dot(origin, engine::normalised(v))}};
     if (grained) {
         // Each part is cut from another place in the timber.
         const glm::ivec3 place(origin * 997.f);
-        mapping.shift = Vec2(engine::scatter(place.x, place.y, place.z), engine::scatter(place.z, place.x, place.y));
+        mapping.shift =
+            Vec2(engine::scatter(place.x, place.y, place.z), engine::scatter(place.z, place.x, place.y));
         const Vec2 size = (patch.high - patch.low) * mapping.stretch;
         mapping.swapped = (size.x > size.y * 1.01f) != crossGrain;
     }
@@ -87,7 +89,8 @@ void Stage::follow(Prop& prop, engine::Steps now) {
         prop.pose = object.matrix();
         prop.inversePose = glm::inverse(prop.pose);
         prop.bounds = transformed(prop.model->fine.bounds, prop.pose);
-        prop.scale = std::max({glm::length(prop.pose[0]), glm::length(prop.pose[1]), glm::length(prop.pose[2])});
+        prop.scale =
+            std::max({glm::length(prop.pose[0]), glm::length(prop.pose[1]), glm::length(prop.pose[2])});
         prop.mirrored = glm::determinant(prop.pose) < 0;
         prop.movedAt = isNew ? Prop::kLongAgo : now;
         prop.stale = true;
@@ -147,8 +150,9 @@ void Stage::write(Prop& prop) {
             for (std::uint32_t v = patch.firstVertex; v < patch.endVertex; ++v) {
                 const engine::Vertex& vertex = geometry->vertices[v];
                 const Vec2 baked = (chart.texelAt(vertex.uv, patch) + 0.5f) / static_cast<float>(kAtlasSize);
-                vertices.push_back({prop.pose * Vec4(vertex.position, 1), engine::normalised(turn * vertex.normal),
-                                    Vec4(mapping(vertex.uv), baked), tint, vertex.fit});
+                vertices.push_back({prop.pose * Vec4(vertex.position, 1),
+                                    engine::normalised(turn * vertex.normal), Vec4(mapping(vertex.uv), baked),
+                                    tint, vertex.fit});
             }
         }
     }
@@ -160,8 +164,8 @@ void Stage::write(Prop& prop) {
 Stage::Range Stage::list(const Prop& prop, Detail detail, Vec3 eye, Faces faces) {
     const engine::Model& model = *prop.model;
     const Geometry& geometry = detail == Detail::Fine ? model.fine : model.coarse;
-    const auto base =
-        static_cast<std::uint32_t>(prop.firstVertex_ + (detail == Detail::Fine ? 0 : model.fine.vertices.size()));
+    const auto base = static_cast<std::uint32_t>(prop.firstVertex_ +
+                                                 (detail == Detail::Fine ? 0 : model.fine.vertices.size()));
     const Vec3 localEye = prop.inversePose * Vec4(eye, 1);
     const float side = faces == Faces::Front ? 1 : faces == Faces::Back ? -1 : 0;
 
@@ -171,7 +175,8 @@ Stage::Range Stage::list(const Prop& prop, Detail detail, Vec3 eye, Faces faces)
     for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
         const std::uint32_t a = geometry.indices[i], b = geometry.indices[i + 1], c = geometry.indices[i + 2];
         const Vec3 corner = geometry.vertices[a].position;
-        const Vec3 normal = glm::cross(geometry.vertices[b].position - corner, geometry.vertices[c].position - corner);
+        const Vec3 normal =
+            glm::cross(geometry.vertices[b].position - corner, geometry.vertices[c].position - corner);
         // Written this way round, a mesh flattened to no thickness keeps all its faces.
         if (glm::dot(normal, localEye - corner) * side < 0) continue;
         *out++ = base + a;

@@ -76,13 +76,14 @@ const gl::Program& SurfacePainter::programFor(int lamps, bool picture) {
 
     const std::string fragment =
         std::string(kDevelopGlsl).append(shadows ? ShadowMaps::kGlsl : "").append(kSurfaceFragmentGlsl);
-    const std::string defines =
-        fmt::format("#define LAMPS {}\n#define PICTURE {:d}\n#define SHADOWS {:d}\n", lamps, picture, shadows);
+    const std::string defines = fmt::format("#define LAMPS {}\n#define PICTURE {:d}\n#define SHADOWS {:d}\n",
+                                            lamps, picture, shadows);
     const gl::Program& program =
         programs_.try_emplace({lamps, picture, shadows}, kSurfaceVertexGlsl, fragment, defines).first->second;
     program.use();
     int unit = 0;
-    for (const char* sampler : {"uPattern", "uPicture", "uEmissionPicture", "uIndirect", "uLampsSeen", "uMoreLampsSeen"}) {
+    for (const char* sampler :
+         {"uPattern", "uPicture", "uEmissionPicture", "uIndirect", "uLampsSeen", "uMoreLampsSeen"}) {
         program.set(sampler, unit++);
     }
     return program;
@@ -94,7 +95,8 @@ void SurfacePainter::setMaterial(const gl::Program& program, const Material& mat
         for (int unit = 1; const engine::Picture& picture : {material.picture, material.emissionPicture}) {
             (picture ? pictures_.texture(*picture, sampling) : white_).bind(unit++);
         }
-        program.set("uPictureAxes", sampling.repeat ? Vec4(0, 0, 1.f / *material.pictureSize) : Vec4(1, 1, 0, 0));
+        program.set("uPictureAxes",
+                    sampling.repeat ? Vec4(0, 0, 1.f / *material.pictureSize) : Vec4(1, 1, 0, 0));
     }
     patterns_.texture(material).bind(0);
 
@@ -103,8 +105,10 @@ void SurfacePainter::setMaterial(const gl::Program& program, const Material& mat
     program.set("uColor", Vec4(toLinear(material.color), engine::clamp(material.color.a, 0, 1)));
     program.set("uSecondColor", toLinear(material.secondColor()));
     program.set("uEmission", toLinear(material.emission) * material.brightness);
-    program.set("uPatternAxes", material.turned ? Vec4(0, repeats.y, repeats.x, 0) : Vec4(repeats.x, 0, 0, repeats.y));
-    program.set("uFinish", Vec4(material.roughness, material.metal, material.contrast, -material.bump * steepest));
+    program.set("uPatternAxes",
+                material.turned ? Vec4(0, repeats.y, repeats.x, 0) : Vec4(repeats.x, 0, 0, repeats.y));
+    program.set("uFinish",
+                Vec4(material.roughness, material.metal, material.contrast, -material.bump * steepest));
     program.set("uBlend", Vec4(engine::clamp(material.opacity, 0, 1), material.blend != Material::Blend::Add,
                                material.unlit, !material.isTransparent()));
 }
