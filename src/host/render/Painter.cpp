@@ -21,7 +21,11 @@ void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring
     glClear(GL_COLOR_BUFFER_BIT);
 
     ui_.arrange(world, viewport);
-    if (!ui_.hidesScene()) scene_.draw(world, viewport);
+    if (ui_.hidesScene()) {
+        scene_.prepare(world);
+    } else {
+        scene_.draw(world, viewport);
+    }
     ui_.draw(world, ring);
 
     pictures_.endFrame();

@@ -204,6 +204,8 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
     parts.modelFilm.layOverTarget();
 }
 
+void SceneRenderer::prepare(const World& world) { parts_->follow(world, false); }
+
 void SceneRenderer::finishBaking(const World& world) {
     parts_->follow(world, true);
     for (const Prop* prop : parts_->stage.live()) parts_->patterns.texture(prop->material());

@@ -30,6 +30,8 @@ public:
     void draw(const engine::World& world, Viewport viewport);
     /// Draws a tree that belongs to no world over what is there, fitted and in studio light.
     void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);
+    /// In place of `draw` while the scene is covered: goes on baking and painting, and draws nothing.
+    void prepare(const engine::World& world);
     /// Blocks until the baked light matches the world as it stands.
     void finishBaking(const engine::World& world);
 
