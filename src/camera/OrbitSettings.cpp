@@ -27,6 +27,47 @@ float up_down_settings::allow(float pitch) const {
     return itsUseLimits ? within(pitch, itsStartValue - itsDownLimit, itsStartValue + itsUpLimit) : pitch;
 }
 
+std::vector<std::string_view> OrbitSettings::Validate() const {
+    const bool noPivot = !itsRoot.itsRoot;
+    const camera_zoom_settings& zoom = itsZoom;
+    const up_down_settings& pitch = itsRotation.itsUpDown;
+    const left_right_settings& yaw = itsRotation.itsLeftRight;
+    const std::pair<bool, std::string_view> rules[] = {
+        {noPivot, "itsRoot should not be empty"},
+        {!(itsRoot.itsLinkTargetPositionSpeed > 0),
+         "itsLinkedTargetPositionSpeed has invalid value, has to be > 0"},
+        {!(itsRoot.itsLinkTargetRotationSpeed > 0),
+         "itsLinkedTargetRotationSpeed has invalid value, has to be > 0"},
+        {itsRoot.itsLinkTargetPosition && noPivot,
+         "itsLinkedTargetPosition is enabled but no root target is assigned"},
+        {itsRoot.itsLinkTargetRotation && noPivot,
+         "itsLinkedTargetRotation is enabled but no root target is assigned"},
+        {!(itsLookat.itsLookatSpeed > 0), "itsLookatSpeed has invalid value, has to be > 0"},
+        {itsLookat.itsEnable && !itsLookat.itsLookatTarget,
+         "itsLookat is Enabled but Lookat target has not been assigned"},
+        {itsLookat.itsEnable && !itsLookat.itsUpVectorSource,
+         "itsLookat is Enabled but up vector source has not been assigned"},
+        {!(zoom.itsZoomSpeed > 0), "itsZoomSpeed has invalid value, has to be > 0"},
+        {zoom.itsMinZoom > zoom.itsStartZoom, "itsStartZoom should not be smaller than itsMinZoom"},
+        {zoom.itsMaxZoom < zoom.itsStartZoom, "itsStartZoom should not be bigger than itsMaxZoom"},
+        {zoom.itsMinZoom > zoom.itsMaxZoom, "itsMinZoom should not be bigger than itsMaxZoom"},
+        {zoom.itsMaxZoom < zoom.itsMinZoom, "itsMaxZoom should not be smaller than itsMinZoom"},
+        {zoom.itsMinZoom < 0, "itsMinZoom should not be smaller than 0"},
+        {pitch.itsDownLimit < 0, "itsRotation itsUpDown itsDownLimit should not be smaller than 0"},
+        {pitch.itsUpLimit < 0, "itsRotation itsUpDown itsUpLimit should not be smaller than 0"},
+        {yaw.itsLeftLimit < 0, "itsRotation itsLeftRight itsLeftLimit should not be smaller than 0"},
+        {yaw.itsRightLimit < 0, "itsRotation itsLeftRight itsRightLimit should not be smaller than 0"},
+        {itsInput.itsXAxisSensitivity < 0, "itsInput itsXAxisSensitivity should not be smaller than 0"},
+        {itsInput.itsYAxisSensitivity < 0, "itsInput itsYAxisSensitivity should not be smaller than 0"},
+        {itsInput.itsZoomAxisSensitivity < 0, "itsInput itsZoomAxisSensitivity should not be smaller than 0"},
+    };
+    std::vector<std::string_view> errors;
+    for (const auto& [broken, text] : rules) {
+        if (broken) errors.push_back(text);
+    }
+    return errors;
+}
+
 void camera_root_settings::describe(engine::Schema<camera_root_settings>& schema) {
     using S = camera_root_settings;
     schema.field("itsRoot", &S::itsRoot)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
@@ -99,6 +101,19 @@ struct camera_lookat_settings {
     bool itsHardLinkToTarget = false;
 
     static void describe(engine::Schema<camera_lookat_settings>& schema);
+};
+
+/// All six groups.
+struct OrbitSettings {
+    camera_root_settings itsRoot;
+    camera_zoom_settings itsZoom;
+    camera_rotation_settings itsRotation;
+    camera_terrain_settings itsEnvironment;
+    camera_control_settings itsInput;
+    camera_lookat_settings itsLookat;
+
+    /// What is misconfigured, in a fixed order.
+    std::vector<std::string_view> Validate() const;
 };
 
 }  // namespace camera

@@ -33,6 +33,10 @@ void VeskOrbitCam::describe(engine::Schema<VeskOrbitCam>& schema) {
     schema.watch("itsTargetRotationUpDown", &S::itsTargetRotationUpDown)
         .watch("itsTargetZoom", &S::itsTargetZoom);
     schema.method("unFocusCamera", &S::unFocusCamera).method("unFocusCameraOnCut", &S::unFocusCameraOnCut);
+    schema.check([](const S& camera, const engine::Node& node) {
+        const auto errors = camera.Validate();
+        if (!errors.empty()) node.fail(errors.front());
+    });
 }
 
 VeskOrbitCam& orbitCamera(const engine::World& world) {
@@ -53,7 +57,7 @@ void VeskOrbitCam::start() {
 void VeskOrbitCam::ApplyStartValues() {
     itsRotationLeftRight = itsTargetRotationLeftRight = itsRotation.itsLeftRight.itsStartValue;
     itsRotationUpDown = itsTargetRotationUpDown = itsRotation.itsUpDown.itsStartValue;
-    itsCurrentZoom = itsTargetZoom = itsZoom.itsStartZoom;
+    itsCurrentZoom = itsTargetZoom = itsCollisionZoom = itsZoom.itsStartZoom;
     itsRotationHorizontal = yawBy(itsRotationLeftRight);
     itsRotationVertical = pitchBy(itsRotationUpDown);
     itsCurrentLinkPosition = itsRoot.itsRoot->position();
@@ -68,7 +72,7 @@ void VeskOrbitCam::SetRoot(engine::SceneObject& root) {
 }
 
 void VeskOrbitCam::lateUpdate() {
-    if (itsInput.itsEnable && InputPref == 1) ReactToInput();
+    if (itsInput.itsEnable && InputPref == 1) followDrag();
     if (itsRoot.itsRoot) {
         const float tilt = groundTilt();
         itsTargetRotationLeftRight = itsRotation.itsLeftRight.allow(itsTargetRotationLeftRight);
@@ -84,7 +88,7 @@ void VeskOrbitCam::lateUpdate() {
     LookAtTarget(false);
 }
 
-void VeskOrbitCam::ReactToInput() {
+void VeskOrbitCam::followDrag() {
     // A drag that began on a panel or a button is not meant for the view behind it.
     if (ItemDrag || world().pointers().pressedOnUi()) return;
     const auto touches = input().touches();
@@ -147,7 +151,7 @@ Quat VeskOrbitCam::easeAngles(float tilt) {
 }
 
 void VeskOrbitCam::easeZoom() {
-    float itsCollisionZoom = itsTargetZoom;
+    itsCollisionZoom = itsTargetZoom;
     if (itsEnvironment.itsTestCollisions) {
         const Vec3 pivot = itsRoot.itsRoot->position();
         if (const auto hit =

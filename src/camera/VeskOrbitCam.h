@@ -2,21 +2,15 @@
 
 #include <string>
 
-#include "camera/OrbitSettings.h"
+#include "camera/OrbitAccessors.h"
+#include "camera/VeskOrbitCamData.h"
 
 namespace camera {
 
 /// Keeps the main camera on an orbit around a pivot. Nobody moves it directly: callers and the
 /// player's drags set targets, and the camera eases toward them late in each step.
-class VeskOrbitCam : public engine::Component {
+class VeskOrbitCam : public engine::Component, public OrbitAccessors {
 public:
-    camera_root_settings itsRoot;
-    camera_zoom_settings itsZoom;
-    camera_rotation_settings itsRotation;
-    camera_terrain_settings itsEnvironment;
-    camera_control_settings itsInput;
-    camera_lookat_settings itsLookat;
-
     /// Drags turn the view only while this is 1 and no inventory icon is being dragged.
     int InputPref = 1;
     bool ItemDrag = false;
@@ -38,10 +32,39 @@ public:
     void unFocusCameraOnCut(float zoom);
     /// The closing swing of a finished room.
     void LevelEnd(bool value);
-    void SetMinZoom(float theValue) { itsZoom.itsMinZoom = theValue; }
 
     void ApplyStartValues();
     void SetRoot(engine::SceneObject& root);
+
+    // Resets, queries and snapshots, in VeskOrbitCamQueries.cpp. They change targets only.
+    void ResetToStart();
+    void ResetRotationToStart();
+    /// Zooms to that object's distance from the pivot.
+    void SetToTransformTarget(const engine::SceneObject& object);
+    /// Where the camera will come to rest.
+    engine::Vec3 CalculateTargetPosition() const;
+    bool GetTargetRotationsReached(float minRotation) const;
+    bool GetDestinationReached(float minDistance, float minRotation) const;
+    VeskOrbitCamData SaveSettings() const;
+    void LoadSettings(const VeskOrbitCamData& theData);
+
+    // The state of the motion.
+    void SetTargetRotationLeftRight(float value) { itsTargetRotationLeftRight = value; }
+    float GetTargetRotationLeftRight() const { return itsTargetRotationLeftRight; }
+    void SetRotationLeftRight(float value) { itsRotationLeftRight = value; }
+    float GetRotationLeftRight() const { return itsRotationLeftRight; }
+    void SetTargetRotationUpDown(float value) { itsTargetRotationUpDown = value; }
+    float GetTargetRotationUpDown() const { return itsTargetRotationUpDown; }
+    void SetRotationUpDown(float value) { itsRotationUpDown = value; }
+    float GetRotationUpDown() const { return itsRotationUpDown; }
+    void SetTargetZoom(float value) { itsTargetZoom = itsCollisionZoom = value; }
+    float GetTargetZoom() const { return itsTargetZoom; }
+    void SetCurrentZoom(float value) { itsCurrentZoom = value; }
+    float GetCurrentZoom() const { return itsCurrentZoom; }
+    void SetCurrentLookAtPosition(engine::Vec3 value) { itsCurrentLookatPosition = value; }
+    engine::Vec3 GetCurrentLookAtPosition() const { return itsCurrentLookatPosition; }
+    void SetTransformTarget(const Object& value) { itsTransformTarget = value; }
+    Object GetTransformTarget() const { return itsTransformTarget; }
 
     static void describe(engine::Schema<VeskOrbitCam>& schema);
 
@@ -51,7 +74,7 @@ private:
     void lateUpdate() override;
 
     // The orbit, in VeskOrbitCam.cpp.
-    void ReactToInput();
+    void followDrag();
     void GetGroundVector();
     float groundTilt();
     void followPivot();
@@ -85,6 +108,8 @@ private:
 
     float itsCurrentZoom = 0;
     float itsTargetZoom = 0;
+    /// The target, or less while an obstacle pulls the camera in.
+    float itsCollisionZoom = 0;
     /// Where the camera would be with nothing in its way.
     engine::Vec3 itsOriginalPosition{0};
 
@@ -99,6 +124,7 @@ private:
     engine::Vec3 itsCurrentGroundNormal{0};
     engine::Vec3 itsCurrentLookatPosition{0};
     engine::Vec3 itsLinkLookatVelocity{0};
+    Object itsTransformTarget;
 };
 
 /// The orbit component of the main camera.

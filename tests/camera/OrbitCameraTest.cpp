@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "camera/VeskOrbitCam.h"
 #include "engine/input/Input.h"
@@ -91,6 +91,50 @@ TEST_F(OrbitCamera, AnObstaclePullsItInUntilItIsGone) {
     expectView({0, 1, 0}, 3, 0, 0);
     test.object("wall").setActive(false);
     expectView({0, 1, 0}, 10, 0, 0);
+}
+
+TEST_F(OrbitCamera, ASnapshotIsItsOwnCopyAndLoadingItEasesBack) {
+    const camera::VeskOrbitCamData snapshot = orbit.SaveSettings();
+    orbit.DisableRotationUpDown(false);
+    orbit.SetStartRotationUpDown(40);
+    orbit.SetTargetZoom(5);
+    EXPECT_FALSE(orbit.GetDestinationReached(0.1f, 5));
+    expectView({0, 1, 0}, 5, 0, 40);
+    EXPECT_TRUE(orbit.GetDestinationReached(0.1f, 5));
+
+    orbit.LoadSettings(snapshot);
+    test.step();
+    EXPECT_LT(orbit.GetCurrentZoom(), 6);
+    expectView({0, 1, 0}, 10, 0, 15);
+}
+
+TEST_F(OrbitCamera, TheSettingsCheckListsEachBrokenRuleInOrder) {
+    EXPECT_THAT(camera::OrbitSettings().Validate(),
+                testing::ElementsAre("itsRoot should not be empty",
+                                     "itsLinkedTargetPosition is enabled but no root target is assigned",
+                                     "itsLinkedTargetRotation is enabled but no root target is assigned"));
+    orbit.itsZoom = {.itsStartZoom = 50, .itsMinZoom = 60, .itsMaxZoom = 55};
+    EXPECT_THAT(orbit.Validate(), testing::ElementsAre("itsStartZoom should not be smaller than itsMinZoom",
+                                                       "itsMinZoom should not be bigger than itsMaxZoom",
+                                                       "itsMaxZoom should not be smaller than itsMinZoom"));
+}
+
+TEST(GyroCamera, TakesItsHeadingAfterASecondAndTiltsWithinItsLimits) {
+    tests::TestWorld test("[{name: eye, turn: [0, -50, 0], GyroCamera: {}}]");
+    // The attitude of a device that looks 120 degrees round and 25 down.
+    test.world.input().attitude =
+        glm::conjugate(fromEuler({90, 180, 0})) * fromEuler({25, 120, 0}) * fromEuler({0, 0, -180});
+    test.wait(0.9f);
+    EXPECT_NEAR(test.object("GyroRaw").euler().y, 120, 0.1f);
+    test.wait(0.2f);
+    EXPECT_NEAR(test.object("GyroRaw").euler().y, 310, 0.1f);
+    EXPECT_LT(angleBetween(test.object("eye").rotation(), fromEuler({25, -50, 0})), 1);
+}
+
+TEST(CameraMove, TurnsSteadilyAndNods) {
+    tests::TestWorld test("[{name: eye, CameraMove: {}}]");
+    test.wait(4.25f);
+    EXPECT_LT(angleBetween(test.object("eye").rotation(), fromEuler({80, 127.5f, 0})), 0.5f);
 }
 
 }  // namespace
