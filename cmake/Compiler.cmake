@@ -17,6 +17,10 @@ if(THIRTEEN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(THIRTEEN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-unknown-warning-option)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
