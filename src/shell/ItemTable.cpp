@@ -1,6 +1,7 @@
 // All that the shell knows of single rooms is in this file.
 #include "shell/ItemTable.h"
 
+#include "rooms/Door_L3.h"
 #include "shell/InventoryScript.h"
 #include "shell/TutorialController.h"
 
@@ -15,6 +16,12 @@ void cardTaken(const Pickup& pickup) {
 
 // The lift lobby
 
+void coinTaken(const Pickup& pickup) {
+    auto& lobby = pickup.room<rooms::Door_L3>();
+    lobby.coinPicked = true;
+    lobby.HintControl();
+}
+
 // The security office
 
 // The throne hall
@@ -28,7 +35,7 @@ constexpr ItemRow kItems[] = {
     // L2
     {.key = "Key1_Item", .icon = 1, .notice = 24, .preview = 1, .hint = 204},
     // L4
-    {.key = "Coin_Item", .icon = 2, .notice = 97, .preview = 2},
+    {.key = "Coin_Item", .icon = 2, .notice = 97, .preview = 2, .effect = coinTaken},
     // L5
     {.key = "RC_Item", .icon = 3, .notice = 25, .preview = 3, .hint = 227},
     // D1

@@ -1,0 +1,52 @@
+#include "puzzles/turns/LeverHandle.h"
+
+#include <algorithm>
+
+#include "engine/data/Registration.h"
+#include "puzzles/mechanics/SpringBack.h"
+#include "rooms/Door_D1.h"
+
+namespace puzzles {
+namespace {
+
+constexpr float kPulledBelow = -0.5f;
+
+}  // namespace
+
+const engine::Registration<LeverHandle> kLeverHandle("LeverHandle");
+
+void LeverHandle::describe(engine::Schema<LeverHandle>& schema) {
+    describeDrag(schema, "minZ", "maxZ");
+    schema.required("Level", &LeverHandle::Level).field("doorPreOpened", &LeverHandle::doorPreOpened);
+    schema.watch("doorOpened", &LeverHandle::doorOpened);
+}
+
+void LeverHandle::start() { originalRotation = object().localRotation(); }
+
+void LeverHandle::update() {
+    if (!doorOpened && valueOf(Coordinate::TurnZ) < kPulledBelow) {
+        auto& room = Level->get<rooms::Door_D1>();
+        room.unFocus();
+        room.callAfter(2, [&room] { room.DoorOpen(); });
+        doorOpened = true;
+    }
+    if (restoreRotation) restoreRotation = !springBack(object(), originalRotation, 10);
+}
+
+void LeverHandle::onPress() {
+    if (doorPreOpened) return;
+    grab();
+    restoreRotation = false;
+}
+
+void LeverHandle::onDrag() {
+    if (doorPreOpened) return;
+    const auto [low, high] = std::minmax(travel.min, travel.max);
+    shift(Coordinate::TurnZ, -takeMovement().y, {low, high});
+}
+
+void LeverHandle::onRelease() {
+    if (!doorPreOpened) restoreRotation = true;
+}
+
+}  // namespace puzzles
