@@ -13,7 +13,9 @@ constexpr float kOverlap = 1.25f;
 const engine::Registration<Cord> kCord("Cord");
 
 void Cord::describe(engine::Schema<Cord>& schema) {
-    schema.required("end", &Cord::end_).field("fromStart", &Cord::fromStart_).field("fromEnd", &Cord::fromEnd_);
+    schema.required("end", &Cord::end_)
+        .field("fromStart", &Cord::fromStart_)
+        .field("fromEnd", &Cord::fromEnd_);
 }
 
 void Cord::lateUpdate() {
