@@ -1,6 +1,7 @@
 // All that the shell knows of single rooms is in this file.
 #include "shell/ItemTable.h"
 
+#include "rooms/Door_D3.h"
 #include "rooms/Door_L3.h"
 #include "shell/InventoryScript.h"
 #include "shell/TutorialController.h"
@@ -27,6 +28,13 @@ void coinTaken(const Pickup& pickup) {
 // The throne hall
 
 // The vault of weights
+
+void loadTaken(const Pickup& pickup) { pickup.room<rooms::Door_D3>().CheckForItem(pickup.name); }
+
+void hammerTaken(const Pickup& pickup) {
+    loadTaken(pickup);
+    pickup.room<rooms::Door_D3>().hammerTaken = true;
+}
 
 // Every row whose key the item's name contains is run, in this order.
 constexpr ItemRow kItems[] = {
@@ -56,10 +64,10 @@ constexpr ItemRow kItems[] = {
     {.key = "Bottle_Acid_Item", .icon = 17, .notice = 45, .preview = 16},
     {.key = "Bronze_Key_Item", .icon = 19, .notice = 46, .preview = 18},
     // D3
-    {.key = "Pot_Item", .icon = 9, .notice = 32, .preview = 8},
-    {.key = "Hammer_Item", .icon = 10, .notice = 31, .preview = 9},
-    {.key = "Salt_Item", .icon = 11, .notice = 30, .preview = 11},
-    {.key = "Cube_Glass_Item", .icon = 12, .notice = 33, .preview = 10},
+    {.key = "Pot_Item", .icon = 9, .notice = 32, .preview = 8, .effect = loadTaken},
+    {.key = "Hammer_Item", .icon = 10, .notice = 31, .preview = 9, .effect = hammerTaken},
+    {.key = "Salt_Item", .icon = 11, .notice = 30, .preview = 11, .effect = loadTaken},
+    {.key = "Cube_Glass_Item", .icon = 12, .notice = 33, .preview = 10, .effect = loadTaken},
     // DM0
     {.key = "WMill_Item", .icon = 20, .notice = 47, .preview = 19},
     {.key = "Shaft_Item", .icon = 21, .notice = 48, .preview = 20},
