@@ -1,8 +1,10 @@
 // All that the shell knows of single rooms is in this file.
 #include "shell/ItemTable.h"
 
+#include "puzzles/encoders/CardEncoder.h"
 #include "rooms/Door_D3.h"
 #include "rooms/Door_L3.h"
+#include "rooms/Door_L7.h"
 #include "shell/InventoryScript.h"
 #include "shell/TutorialController.h"
 
@@ -24,6 +26,19 @@ void coinTaken(const Pickup& pickup) {
 }
 
 // The security office
+
+void passCardTaken(const Pickup& pickup) {
+    if (auto* encoder = findNamed<puzzles::CardEncoder>(pickup.world, "CoderScreen")) {
+        encoder->CardInserted = false;
+        encoder->CheckErrorState();
+    }
+}
+
+void programmerTaken(const Pickup& pickup) {
+    auto& office = getNamed<rooms::Door_L7>(pickup.world, "L7");
+    office.devicePicked = true;
+    office.HintControl();
+}
 
 // The throne hall
 
@@ -57,8 +72,8 @@ constexpr ItemRow kItems[] = {
     {.key = "key_hex_Item", .icon = 13, .notice = 40, .preview = 12, .hint = 223},
     {.key = "Mirror_Item", .icon = 14, .notice = 41, .preview = 13, .hint = 225},
     // L7
-    {.key = "Pass_Card1_Item", .icon = 15, .notice = 42, .preview = 14},
-    {.key = "Proger_Item", .icon = 16, .notice = 43, .preview = 15},
+    {.key = "Pass_Card1_Item", .icon = 15, .notice = 42, .preview = 14, .afterNotice = passCardTaken},
+    {.key = "Proger_Item", .icon = 16, .notice = 43, .preview = 15, .effect = programmerTaken},
     // D0
     {.key = "Amber_Item", .icon = 18, .notice = 44, .preview = 17},
     {.key = "Bottle_Acid_Item", .icon = 17, .notice = 45, .preview = 16},

@@ -8,6 +8,7 @@
 #include "rooms/DoorHandle.h"
 #include "rooms/Door_L4.h"
 #include "rooms/Door_L5.h"
+#include "rooms/Door_L7.h"
 
 namespace puzzles {
 namespace {
@@ -76,6 +77,7 @@ void keypadPuzzleScr::CheckCode() {
 void keypadPuzzleScr::switchLocks() {
     Handle->get<rooms::DoorHandle>().lockOpened = true;
     if (Level->name() == "L6") Level->get<rooms::Door_L5>().DoorPreOpen();
+    if (Level->name() == "L7") Level->get<rooms::Door_L7>().safeUnlocked = true;
 }
 
 void keypadPuzzleScr::ClearCode() {
