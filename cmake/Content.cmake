@@ -22,7 +22,11 @@ foreach(name IN LISTS names)
   set(source ${CONTENT_SOURCE}/${name})
   if(name MATCHES "^(art/.*)\\.svg$")
     set(picture ${CMAKE_MATCH_1}.png)
-    add_content(${picture} ${source} COMMAND ${RSVG_CONVERT} --output ${CONTENT_BUILT}/${picture} ${source})
+    # A picture may include the shared shapes that lie beside it.
+    get_filename_component(folder ${source} DIRECTORY)
+    file(GLOB shapes ${folder}/*.xml)
+    add_content(${picture} ${source} DEPENDS ${shapes}
+                COMMAND ${RSVG_CONVERT} --output ${CONTENT_BUILT}/${picture} ${source})
   elseif(name MATCHES "^(sound/.*)\\.sound$")
     set(sound ${CMAKE_MATCH_1}.ogg)
     set(raw ${CONTENT_BUILT}/${CMAKE_MATCH_1}.au)
