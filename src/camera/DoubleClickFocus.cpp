@@ -1,6 +1,7 @@
 #include "camera/DoubleClickFocus.h"
 
 #include "engine/data/Registration.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 
 namespace camera {
@@ -14,6 +15,7 @@ const engine::Registration<DoubleClickFocus> kDoubleClickFocus("DoubleClickFocus
 
 void DoubleClickFocus::describe(engine::Schema<DoubleClickFocus>& schema) {
     schema.required("Box", &DoubleClickFocus::Box).method("OnDoubleClick", &DoubleClickFocus::OnDoubleClick);
+    schema.field("spot", &DoubleClickFocus::spot);
 }
 
 void DoubleClickFocus::onRelease() {
@@ -27,8 +29,9 @@ void DoubleClickFocus::onRelease() {
 }
 
 void DoubleClickFocus::OnDoubleClick() {
+    if (spot && !spot->get<engine::BoxCollider>().enabled()) return;
     log("Double Clicked!");
-    Box->send("FocusOnElement", object());
+    Box->send("FocusOnElement", spot ? *spot : object());
 }
 
 }  // namespace camera

@@ -8,6 +8,8 @@ namespace camera {
 class DoubleClickFocus : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> Box;
+    /// Set on a part that stands in front of its spot: it passes double taps on while the spot is live.
+    engine::Ref<engine::SceneObject> spot;
 
     void OnDoubleClick();
     static void describe(engine::Schema<DoubleClickFocus>& schema);
