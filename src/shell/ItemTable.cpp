@@ -3,6 +3,7 @@
 
 #include "puzzles/encoders/CardEncoder.h"
 #include "rooms/Door_D3.h"
+#include "rooms/Door_L2.h"
 #include "rooms/Door_L3.h"
 #include "rooms/Door_L7.h"
 #include "shell/InventoryScript.h"
@@ -15,6 +16,16 @@ namespace {
 
 void cardTaken(const Pickup& pickup) {
     pickup.inventory.TutorialController->get<TutorialController>().cardPicked = true;
+    if (auto* office = findNamed<rooms::Door_L2>(pickup.world, "L3")) {
+        office->cardPicked = true;
+        office->HintControl();
+    }
+}
+
+void bulbTaken(const Pickup& pickup) {
+    auto& office = pickup.room<rooms::Door_L2>();
+    office.bulbPicked = true;
+    office.HintControl();
 }
 
 // The lift lobby
@@ -90,7 +101,7 @@ constexpr ItemRow kItems[] = {
     // L8
     {.key = "Figure_Item", .icon = 23, .notice = 87, .preview = 22},
     // L3
-    {.key = "Light_Bulb_Item", .icon = 25, .notice = 98, .preview = 23},
+    {.key = "Light_Bulb_Item", .icon = 25, .notice = 98, .preview = 23, .effect = bulbTaken},
 };
 
 }  // namespace
