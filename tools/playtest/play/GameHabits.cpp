@@ -72,7 +72,14 @@ void saveProgress(engine::Preferences& save, int roomIndex) {
 void saveShadows(engine::Preferences& save) { save.setInt("RTS", 1); }
 
 void startPlaying(Player& player) {
-    if (player.session.world().sceneName() != kGameScene) player.tap(player.reach("StartButton").pixel);
+    const World& world = player.session.world();
+    if (world.sceneName() == kGameScene) return;
+    // The game never takes Kazakh from the system, so a player who reads it picks it in the settings.
+    if (world.services().device.language == "kk") {
+        for (const char* button : {"SettingsButton", "KazakhButton"}) player.tap(player.reach(button).pixel);
+        tapButton(player, "HideSettings main");
+    }
+    player.tap(player.reach("StartButton").pixel);
 }
 
 void awaitRoom(Player& player, const std::string& room) {
