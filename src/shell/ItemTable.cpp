@@ -2,6 +2,7 @@
 #include "shell/ItemTable.h"
 
 #include "puzzles/encoders/CardEncoder.h"
+#include "rooms/Door_D0.h"
 #include "rooms/Door_D3.h"
 #include "rooms/Door_L2.h"
 #include "rooms/Door_L3.h"
@@ -53,6 +54,21 @@ void programmerTaken(const Pickup& pickup) {
 
 // The throne hall
 
+template <bool rooms::Door_D0::*picked>
+void hallItemTaken(const Pickup& pickup) {
+    auto& hall = pickup.room<rooms::Door_D0>();
+    hall.*picked = true;
+    hall.HintControl();
+}
+
+void amberTaken(const Pickup& pickup) {
+    pickup.room<rooms::Door_D0>().FocusSculptSphere->setActive(false);
+    hallItemTaken<&rooms::Door_D0::amberPicked>(pickup);
+}
+
+constexpr auto acidTaken = hallItemTaken<&rooms::Door_D0::acidPicked>;
+constexpr auto bronzeKeyTaken = hallItemTaken<&rooms::Door_D0::keyPicked>;
+
 // The vault of weights
 
 void loadTaken(const Pickup& pickup) { pickup.room<rooms::Door_D3>().CheckForItem(pickup.name); }
@@ -86,9 +102,9 @@ constexpr ItemRow kItems[] = {
     {.key = "Pass_Card1_Item", .icon = 15, .notice = 42, .preview = 14, .afterNotice = passCardTaken},
     {.key = "Proger_Item", .icon = 16, .notice = 43, .preview = 15, .effect = programmerTaken},
     // D0
-    {.key = "Amber_Item", .icon = 18, .notice = 44, .preview = 17},
-    {.key = "Bottle_Acid_Item", .icon = 17, .notice = 45, .preview = 16},
-    {.key = "Bronze_Key_Item", .icon = 19, .notice = 46, .preview = 18},
+    {.key = "Amber_Item", .icon = 18, .notice = 44, .preview = 17, .effect = amberTaken},
+    {.key = "Bottle_Acid_Item", .icon = 17, .notice = 45, .preview = 16, .effect = acidTaken},
+    {.key = "Bronze_Key_Item", .icon = 19, .notice = 46, .preview = 18, .effect = bronzeKeyTaken},
     // D3
     {.key = "Pot_Item", .icon = 9, .notice = 32, .preview = 8, .effect = loadTaken},
     {.key = "Hammer_Item", .icon = 10, .notice = 31, .preview = 9, .effect = hammerTaken},
