@@ -38,8 +38,10 @@ void MirrorRefl::onDrag() {
 
 void MirrorRefl::update() {
     // A frozen room has nothing to hit, so a panel costs the player no progress.
-    const auto hit = world().physics().cast({Mirror->position(), Mirror->forward()}, 100);
-    if (!hit) return;
+    const auto hits = world().physics().castAll({Mirror->position(), Mirror->forward()}, 100);
+    // Focus spots and slots are not there to be seen, and stop no light.
+    const auto hit = std::ranges::find_if(hits, [](const engine::Hit& h) { return !h.collider->trigger; });
+    if (hit == hits.end()) return;
     zaec->setPosition(hit->point);
     const bool received = hit->object->name() == "light_receiver";
     lightTesting.update(*this, received, [this] { return TestLights(); });
