@@ -83,6 +83,8 @@ void MirrorRefl::finish() {
     stopRoutines();
     callAfter(2, &MirrorRefl::DoorOpen);
     camera::VeskOrbitCam& orbit = camera::orbitCamera(world());
+    // The door is to open in the overview, even if it was framed from another close-up.
+    orbit.PrevFocus.clear();
     orbit.unFocusCamera();
     orbit.LevelEnd(true);
     shell::gui(world()).suspendPlay("GAMEOVER");
