@@ -1,6 +1,8 @@
 #include "puzzles/keypads/KeyCoder.h"
 
+#include "boxlevels/Level_sb2.h"
 #include "engine/data/Registration.h"
+#include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/visual/TextMesh.h"
 #include "puzzles/keypads/LaptopScript.h"
@@ -27,6 +29,7 @@ void KeyCoder::describe(engine::Schema<KeyCoder>& schema) {
     describeCode(schema);
     schema.field("pass", &KeyCoder::pass).field("Laptop", &KeyCoder::Laptop);
     schema.required("PassField", &KeyCoder::PassField).required("Door", &KeyCoder::Door);
+    schema.field("Box", &KeyCoder::Box).field("buts", &KeyCoder::buts);
     schema.method("AnimBut", &KeyCoder::AnimBut);
     schema.check([](KeyCoder& pad, const engine::Node&) {
         pad.code.resize(kSlots);
@@ -55,10 +58,18 @@ void KeyCoder::AnimBut(const std::string& name) {
 void KeyCoder::CheckCode() {
     if (!codeMatches()) return ClearCode();
     log("Done");
-    Laptop->get<LaptopScript>().HidePassScreen();
-    auto& office = named("L7").get<rooms::Door_L7>();
-    office.laptopUnlocked = true;
-    office.HintControl();
+    if (Laptop) Laptop->get<LaptopScript>().HidePassScreen();
+    if (const auto room = find("L7")) {
+        auto& office = room->get<rooms::Door_L7>();
+        office.laptopUnlocked = true;
+        office.HintControl();
+    }
+    if (Box) switchLocks();
+}
+
+void KeyCoder::switchLocks() {
+    Box->get<boxlevels::Level_sb2>().BoxOpen();
+    for (const Object& key : buts) engine::setBoxCollider(*key, false);
 }
 
 void KeyCoder::ClearCode() {

@@ -22,8 +22,12 @@ private:
 
     void CheckCode();
     void ClearCode();
+    void switchLocks();
 
+    // The right code unlocks whichever of these two is set.
     Object Laptop;
+    Object Box;
+    std::vector<Object> buts;
     Object PassField;  ///< Shows a star for each digit.
     Object Door;       ///< Plays the keys' sound.
 };
