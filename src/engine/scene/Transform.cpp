@@ -56,7 +56,11 @@ Quat Transform::rotation() const {
     return parent_ ? normalised(parent_->rotation()) * localRotation_ : localRotation_;
 }
 
-Vec3 Transform::euler() const { return writtenEuler_ ? *writtenEuler_ : toEuler(rotation()); }
+Vec3 Transform::euler() const {
+    if (writtenEuler_) return *writtenEuler_;
+    const Quat inWorld = rotation();
+    return inWorld == localRotation_ ? localEuler() : toEuler(inWorld);
+}
 
 Vec3 Transform::scale() const { return axisLengths(matrix()); }
 
