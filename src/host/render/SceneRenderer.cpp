@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/visual/Camera.h"
@@ -16,56 +17,47 @@
 #include "host/render/scene/ShadowMaps.h"
 #include "host/render/scene/Silhouettes.h"
 #include "host/render/scene/SkyPainter.h"
+#include "host/render/scene/Studio.h"
 
 namespace host {
 
-using engine::Camera;
-using engine::Mesh;
 using engine::World;
 
 namespace {
 
-template <class T>
-std::vector<const T*> liveIn(const World& world) {
-    std::vector<const T*> found;
-    world.forEachLive<T>([&](const T& component) { found.push_back(&component); });
-    return found;
+/// Frames farther apart than this have nothing to do with each other.
+constexpr engine::Steps kLongestGap = 8;
+
+struct Shot {
+    View view;
+    std::uint32_t layers;
+};
+
+/// A camera that sees every layer hides all that came before it; any other draws over that.
+std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
+    using engine::Camera;
+    std::vector<const Camera*> cameras;
+    world.forEachLive<Camera>([&](const Camera& camera) { cameras.push_back(&camera); });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    std::vector<Shot> shots;
+    for (const Camera* camera : cameras) {
+        if (camera->layers == ~0u) shots.clear();
+        shots.push_back(
+            {View::perspective(camera->object().position(), axesOf(camera->object().rotation()),
+                               camera->fieldOfView, static_cast<float>(viewport.width) / viewport.height,
+                               camera->nearPlane, camera->farPlane),
+             camera->layers});
+    }
+    return shots;
 }
 
-template <class T>
-std::vector<const T*> enabledIn(const engine::SceneObject& tree) {
-    std::vector<const T*> found;
-    for (const T* component : tree.collect<T>()) {
-        if (component->enabled()) found.push_back(component);
-    }
-    return found;
-}
-
-template <class T>
-void addAll(Cards& cards, const std::vector<const T*>& components, std::uint32_t layers = ~0u) {
-    for (const T* component : components) {
-        if (layers >> component->object().layer & 1) cards.add(*component);
-    }
-}
-
-float aspectOf(Viewport viewport) { return static_cast<float>(viewport.width) / viewport.height; }
-
-/// Looks a little down on a model from far enough that all of it shows, however it is turned.
-View studioView(const Stage& stage, const glm::mat3& turn, float aspect) {
-    constexpr float kDegrees = 24;
-    Bounds bounds = kNoBounds;
-    for (const Prop* prop : stage.live()) bounds = joined(bounds, prop->bounds);
-    float radius = 1e-4f;
-    for (const Prop* prop : stage.live()) {
-        for (const engine::Vertex& vertex : prop->model->coarse.vertices) {
-            radius =
-                std::max(radius, glm::distance(Vec3(prop->pose * Vec4(vertex.position, 1)), bounds.center()));
-        }
-    }
-    const float distance =
-        1.04f * radius / (std::sin(engine::toRadians(kDegrees / 2)) * std::min(aspect, 1.f));
-    return View::perspective(bounds.center() - turn[2] * distance, turn, kDegrees, aspect, distance / 4,
-                             distance * 2);
+template <class... Kinds>
+void addCards(Cards& cards, const World& world, std::uint32_t layers) {
+    const auto add = [&](const auto& component) {
+        if (layers >> component.object().layer & 1) cards.add(component);
+    };
+    (world.forEachLive<Kinds>(add), ...);
 }
 
 }  // namespace
@@ -73,10 +65,8 @@ View studioView(const Stage& stage, const glm::mat3& turn, float aspect) {
 struct SceneRenderer::Parts {
     explicit Parts(const engine::DataFolder& data) : cards(data, pictures) {}
 
-    /// Brings the stage and the baking up to date with the world.
-    Lighting follow(const World& world, bool atRest);
-    void drawCamera(const World& world, const Camera& camera, const Lighting& lighting, Viewport viewport,
-                    bool withSky);
+    void follow(const World& world);
+    void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
 
     PatternCache patterns;
     PictureCache pictures;
@@ -85,51 +75,59 @@ struct SceneRenderer::Parts {
     Cards cards;
     Silhouettes silhouettes;
     std::optional<ShadowMaps> shadows;
-
+    Studio studio{patterns, surfaces, cards};
     Stage stage;
     BakedLight baked;
     Film film;
-    int sceneCount = 0;
-    Stats stats;
 
-    Stage modelStage;
-    Film modelFilm;
+    std::vector<Shot> shots;
+    engine::Steps drawnAt = 0;
+    bool newRoom = false;
+    bool finishNext = false;  ///< The next picture is to be whole at once.
+    Stats stats;
 };
 
-Lighting SceneRenderer::Parts::follow(const World& world, bool atRest) {
-    if (std::exchange(sceneCount, world.sceneCount()) != sceneCount) patterns.dropUnused();
-    stage.update(liveIn<Mesh>(world), world.steps());
+void SceneRenderer::Parts::follow(const World& world) {
+    std::vector<const engine::Mesh*> meshes;
+    world.forEachLive<engine::Mesh>([&](const engine::Mesh& mesh) { meshes.push_back(&mesh); });
+    stage.update(meshes, world.steps());
+    if (baked.makeRoom(stage)) {
+        newRoom = true;
+        patterns.dropUnused();
+    }
+
+    // Painting starts before the player turns to see it.
     for (const Prop* prop : stage.live()) {
-        // Painting starts before the player turns to see it.
-        if (prop->stale) patterns.texture(prop->material());
+        if (prop->stale || finishNext) patterns.texture(prop->material());
     }
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
-
-    Lighting lighting = Lighting::of(world);
-    atRest ? baked.finish(stage, lighting.lamps, world.steps())
-           : baked.update(stage, lighting.lamps, world.steps());
-    lighting.bounce *= baked.bounceFactor(lighting);
     stage.upload();
-    return lighting;
 }
 
-void SceneRenderer::Parts::drawCamera(const World& world, const Camera& camera, const Lighting& lighting,
-                                      Viewport viewport, bool withSky) {
-    const View view =
-        View::perspective(camera.object().position(), axesOf(camera.object().rotation()), camera.fieldOfView,
-                          aspectOf(viewport), camera.nearPlane, camera.farPlane);
-    surfaces.begin(view, lighting, shadows ? &*shadows : nullptr);
-    MeshPass meshes(stage, surfaces, view, lighting, viewport.height, camera.layers, stats);
-    meshes.drawSolid();
-    if (withSky && world.environment().sky) sky.draw(*world.environment().sky, view);
-    silhouettes.draw(stage, view, [&](const Prop& prop) { return meshes.detailOf(prop); });
+void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lighting, Viewport viewport) {
+    const Vec2 shift = film.expose(viewport.width, viewport.height);
+    baked.bind(SurfacePainter::kBakedUnit);
+    stats = {};
+    for (const Shot& shot : shots) {
+        const bool first = &shot == &shots.front();
+        if (!first) glClear(GL_DEPTH_BUFFER_BIT);
 
-    cards.begin(view, lighting);
-    addAll(cards, liveIn<engine::Sprite>(world), camera.layers);
-    addAll(cards, liveIn<engine::TextMesh>(world), camera.layers);
-    addAll(cards, liveIn<engine::Line>(world), camera.layers);
-    addAll(cards, liveIn<engine::Particles>(world), camera.layers);
-    meshes.drawTransparent(cards);
+        const View view = shot.view.shifted(shift);
+        surfaces.begin(view, lighting, shadows ? &*shadows : nullptr);
+        MeshPass meshes(
+            stage, surfaces, view, lighting,
+            {.pixelsHigh = viewport.height, .layers = shot.layers, .rehearsal = newRoom && !finishNext});
+        meshes.drawSolid();
+        if (first && world.environment().sky) sky.draw(*world.environment().sky, view);
+        silhouettes.draw(stage, view, [&](const Prop& prop) { return meshes.detailOf(prop); });
+
+        cards.begin(view, lighting);
+        addCards<engine::Sprite, engine::TextMesh, engine::Line, engine::Particles>(cards, world,
+                                                                                    shot.layers);
+        meshes.drawTransparent(cards);
+        stats.triangles += meshes.stats().triangles;
+        stats.draws += meshes.stats().draws;
+    }
 }
 
 SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_unique<Parts>(data)) {}
@@ -137,78 +135,52 @@ SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const World& world, Viewport viewport) {
-    Parts& parts = *parts_;
-    parts.stats = {};
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    parts.film.load(viewport);
+    Parts& parts = *parts_;
+    const Target target(viewport);
 
-    const Lighting lighting = parts.follow(world, false);
-    if (!world.environment().realTimeShadows) {
-        parts.shadows.reset();
+    prepare(world);
+    Lighting lighting = Lighting::of(world);
+    lighting.bounce *= parts.baked.bounceFactor(lighting);
+    if (world.environment().realTimeShadows) {
+        if (!parts.shadows) parts.shadows.emplace();
+        parts.shadows->update(parts.stage, lighting);
     } else {
-        (parts.shadows ? *parts.shadows : parts.shadows.emplace()).update(parts.stage, lighting);
+        parts.shadows.reset();
     }
     parts.silhouettes.update(world, parts.stage);
 
-    parts.film.bind();
-    parts.baked.bind(SurfacePainter::kBakedUnit);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::vector<Shot> before = std::exchange(parts.shots, shotsOf(world, viewport));
+    const bool resting = std::ranges::equal(before, parts.shots, [&](const Shot& a, const Shot& b) {
+        return a.view.driftFrom(b.view) * viewport.height < 0.25f;
+    });
+    const engine::Steps gap = world.steps() - std::exchange(parts.drawnAt, world.steps());
+    if (!resting || gap > kLongestGap || parts.newRoom || parts.finishNext) parts.film.cut();
+    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i)
+        parts.drawFrame(world, lighting, viewport);
+    parts.newRoom = parts.finishNext = false;
 
-    std::vector<const Camera*> cameras = liveIn<Camera>(world);
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
-    // A camera that sees every layer hides all that came before it; any other draws over that.
-    const auto covering = std::ranges::find(cameras.rbegin(), cameras.rend(), ~0u, &Camera::layers);
-    if (covering != cameras.rend()) cameras.erase(cameras.begin(), covering.base() - 1);
-    for (const Camera* camera : cameras) {
-        if (camera != cameras.front()) glClear(GL_DEPTH_BUFFER_BIT);
-        parts.drawCamera(world, *camera, lighting, viewport, camera == cameras.front());
-    }
-
-    parts.film.copyToTarget();
+    target.bind();
+    parts.film.project();
     parts.pictures.endFrame();
     parts.cards.endFrame();
 }
 
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {
-    constexpr float kPitch = 20;
-    Parts& parts = *parts_;
-    Stage& stage = parts.modelStage;
-    stage.update(enabledIn<Mesh>(model), 0);
-    if (stage.live().empty() || viewport.width <= 0 || viewport.height <= 0) return;
-    if (stage.props().size() > stage.live().size()) stage.dropHidden();
-    stage.upload();
-    for (const Prop* prop : stage.live()) parts.patterns.texture(prop->material());
-    parts.patterns.finish();
-
-    // The camera and the lamps go round the model, which is not ours to turn.
-    Lighting lighting = Lighting::studio();
-    for (Lamp& lamp : lighting.lamps) lamp.position = engine::fromEuler({0, -turnDegrees, 0}) * lamp.position;
-    const View view =
-        studioView(stage, axesOf(engine::fromEuler({kPitch, -turnDegrees, 0})), aspectOf(viewport));
-
-    parts.modelFilm.load(viewport);
-    parts.modelFilm.bind();
-    parts.baked.bind(SurfacePainter::kBakedUnit);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    Stats uncounted;
-    parts.surfaces.begin(view, lighting, nullptr);
-    MeshPass meshes(stage, parts.surfaces, view, lighting, viewport.height, ~0u, uncounted);
-    meshes.drawSolid();
-    parts.cards.begin(view, lighting);
-    addAll(parts.cards, enabledIn<engine::Sprite>(model));
-    addAll(parts.cards, enabledIn<engine::TextMesh>(model));
-    meshes.drawTransparent(parts.cards);
-    parts.modelFilm.layOverTarget();
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    parts_->baked.bind(SurfacePainter::kBakedUnit);
+    parts_->studio.draw(model, viewport, turnDegrees);
 }
 
-void SceneRenderer::prepare(const World& world) { parts_->follow(world, false); }
+void SceneRenderer::prepare(const World& world) {
+    parts_->follow(world);
+    parts_->baked.update(parts_->stage, Lighting::of(world).lamps, world.steps());
+}
 
 void SceneRenderer::finishBaking(const World& world) {
-    parts_->follow(world, true);
-    for (const Prop* prop : parts_->stage.live()) parts_->patterns.texture(prop->material());
+    parts_->finishNext = true;
+    parts_->follow(world);
+    parts_->baked.finish(parts_->stage, Lighting::of(world).lamps, world.steps());
     parts_->patterns.finish();
 }
 

@@ -32,7 +32,8 @@ public:
     void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);
     /// In place of `draw` while the scene is covered: goes on baking and painting, and draws nothing.
     void prepare(const engine::World& world);
-    /// Blocks until the baked light matches the world as it stands.
+    /// Blocks until the baked light matches the world as it stands, and has the next `draw` make at once
+    /// the picture that a resting camera comes to.
     void finishBaking(const engine::World& world);
 
     /// Of the last call of `draw`.

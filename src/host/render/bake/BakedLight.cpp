@@ -57,7 +57,6 @@ Vec3 albedoOf(const Prop& prop) {
 }  // namespace
 
 void BakedLight::update(Stage& stage, const std::vector<Lamp>& lamps, Steps now) {
-    makeRoom(stage);
     watchLamps(lamps, now);
     if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         collect(stage);
@@ -70,7 +69,6 @@ void BakedLight::finish(Stage& stage, const std::vector<Lamp>& lamps, Steps now)
         if (running_.valid()) collect(stage);
         if (fadeFramesLeft_ > 0) fade(fadeFramesLeft_);
     };
-    makeRoom(stage);
     watchLamps(lamps, Prop::kLongAgo);
     lampsChangedAt_ = Prop::kLongAgo;
     for (Prop& prop : stage.props()) prop.movedAt = Prop::kLongAgo;
@@ -87,12 +85,12 @@ Vec3 BakedLight::bounceFactor(const Lighting& lighting) const {
     return glm::min(power / (shownPower_ + 1e-4f), 1.5f);
 }
 
-void BakedLight::makeRoom(Stage& stage) {
+bool BakedLight::makeRoom(Stage& stage) {
     const auto fresh =
         std::ranges::count_if(stage.live(), [](const Prop* prop) { return prop->charts.empty(); });
-    if (fresh == 0) return;
+    if (fresh == 0) return false;
     const bool anotherRoom = fresh * 2 > std::ssize(stage.live());
-    if (!anotherRoom && atlas_.extend(stage.live())) return;
+    if (!anotherRoom && atlas_.extend(stage.live())) return false;
 
     cancel();
     stage.dropHidden();
@@ -102,6 +100,7 @@ void BakedLight::makeRoom(Stage& stage) {
     lightmap_ = {};
     textures_.clear();
     fadeFramesLeft_ = 0;
+    return true;
 }
 
 void BakedLight::watchLamps(const std::vector<Lamp>& lamps, Steps now) {

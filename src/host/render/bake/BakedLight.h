@@ -15,6 +15,9 @@ class BakedLight {
 public:
     ~BakedLight() { cancel(); }
 
+    /// Gives charts to the props that are new; comes before either of the next two. True when it has had
+    /// to start afresh, as for another room.
+    bool makeRoom(Stage& stage);
     /// Once a frame; never waits for a bake.
     void update(Stage& stage, const std::vector<Lamp>& lamps, engine::Steps now);
     /// Takes everything to be at rest, and returns when its light is shown.
@@ -34,7 +37,6 @@ private:
         std::vector<const void*> lamps;
     };
 
-    void makeRoom(Stage& stage);
     void watchLamps(const std::vector<Lamp>& lamps, engine::Steps now);
     void startIfNeeded(Stage& stage, engine::Steps now);
     bool review(const Prop& prop, engine::Steps now, std::vector<Bounds>& changes);

@@ -10,12 +10,15 @@ LightTextures::LightTextures() {
 }
 
 void LightTextures::clear() {
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        shown_[i].assign(kAtlasSize * kAtlasSize, Lightmap::kUnbaked[i]);
-    upload(0, kAtlasSize);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        shown_[i] = {};
+        const std::vector<Bitmap::Pixel> even(kAtlasSize * kAtlasSize, Lightmap::kUnbaked[i]);
+        textures_[i].write(even.data(), GL_RGBA);
+    }
 }
 
 void LightTextures::blend(const Lightmap::Layers& target, std::span<const Chart> charts, float share) {
+    for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i].resize(target[i].size(), Lightmap::kUnbaked[i]);
     const int weight = static_cast<int>(share * 256);
     int firstRow = kAtlasSize, endRow = 0;
     for (const Chart& chart : charts) {

@@ -71,14 +71,16 @@ Spot paintRough(Vec2 at, const Swatch& swatch, Bond bond, float variety) {
     Piece piece = pieceAt(at, swatch, bond);
     const float chips = clouds(at, {36, 36}, 3, pattern.seed + 2, 0.6f);
     piece.inside -=
-        pattern.edge * (0.22f * chips + 0.7f * smoothStep(0.3f, 0.7f, chips) + 0.12f * piece.random(3));
+        pattern.edge * (0.16f * chips + 0.3f * smoothStep(0.25f, 0.8f, chips) + 0.12f * piece.random(3));
 
     const Spot stone = paintStone(at * 2.f + Vec2(piece.random(4), piece.random(5)), swatch);
     Spot spot{stone.shade * (1.16f - 0.42f * stone.second) * (1 + variety * (piece.random(0) - 0.5f)), 0,
-              stone.height * 0.4f};
+              stone.height * 0.33f};
     // Dirt gathers toward the joints.
     spot.shade *= 0.84f + 0.16f * smoothStep(0, 0.25f, piece.inside);
-    spot.second = cutJoint(spot, piece, pattern, 0.1f);
+    spot.second = cutJoint(spot, piece, pattern, 0.14f);
+    // Little light gets down to the mortar.
+    spot.shade *= 0.6f + 0.4f * smoothStep(0, pattern.edge * 0.6f, piece.inside - pattern.joint / 2);
     spot.shade += (stone.shade * 0.9f - spot.shade) * spot.second;
     return spot;
 }

@@ -1,77 +1,85 @@
 #include "host/render/scene/Film.h"
 
+#include <algorithm>
+
 namespace host {
+
+using engine::Vec2;
 
 namespace {
 
-/// Every OpenGL ES 3 driver offers so many.
-constexpr int kSamples = 4;
+/// One more than the samples: the oldest was shifted like the newest, so the two tell what has moved.
+constexpr int kPlates = Film::kSamples + 1;
+const Vec2 kShifts[Film::kSamples] = {
+    {0.125f, 0.375f}, {-0.125f, -0.375f}, {0.375f, -0.125f}, {-0.375f, 0.125f}};
 
-constexpr std::string_view kOverlayGlsl = R"(
-    in vec2 vScreen;
-    uniform sampler2D uPicture;
-    out vec4 oColor;
-    void main() { oColor = texture(uPicture, vScreen * 0.5 + 0.5); }
+/// Finds the way an edge runs from the brightness at a pixel's corners, and blurs along it.
+constexpr std::string_view kSmoothingGlsl = R"(
+    uniform sampler2D uFrame0;
+    uniform vec2 uPixel;
+    float brightness(float x, float y) { return dot(texture(uFrame0, vScreen + vec2(x, y) * uPixel).rg, vec2(0.4, 0.6)); }
+    void main() {
+        float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
+        float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
+        vec2 along = vec2(falling - rising, falling + rising);
+        float contrast = length(along);
+        along *= uPixel * (0.9 * smoothstep(0.03, 0.12, contrast) / (contrast + 1e-6));
+        oColor = vec4(0.5 * (texture(uFrame0, vScreen + along).rgb + texture(uFrame0, vScreen - along).rgb), 1.0);
+    }
+)";
+
+constexpr std::string_view kAveragingGlsl = R"(
+    uniform sampler2D uFrame0, uFrame1, uFrame2, uFrame3, uFrame4;
+    void main() {
+        vec3 newest = texture(uFrame0, vScreen).rgb;
+        vec3 recent = newest + texture(uFrame1, vScreen).rgb;
+        vec3 older = texture(uFrame2, vScreen).rgb + texture(uFrame3, vScreen).rgb;
+        vec3 change = abs(newest - texture(uFrame4, vScreen).rgb);
+        // What moves keeps to two frames, so that it leaves no trail.
+        float moving = clamp((change.r + change.g + change.b) * 8.0 - 0.6, 0.0, 1.0);
+        oColor = vec4(0.5 * mix(recent, older, 0.5 - 0.5 * moving), 1.0);
+    }
 )";
 
 }  // namespace
 
-Film::Storage::Storage(int width, int height)
-    : picture(width, height, GL_RGBA8),
-      color(width, height, GL_RGBA8, kSamples),
-      depth(width, height, GL_DEPTH_COMPONENT24, kSamples) {
-    samples.attach(GL_COLOR_ATTACHMENT0, color);
-    samples.attach(GL_DEPTH_ATTACHMENT, depth);
-    resolved.attach(GL_COLOR_ATTACHMENT0, picture);
+Film::Film() : smoothing_(kSmoothingGlsl), averaging_(kAveragingGlsl) {
+    averaging_.use();
+    for (int i = 0; i < kPlates; ++i) averaging_.set(("uFrame" + std::to_string(i)).c_str(), i);
 }
 
-Film::Film() : overlay_(kCoverVertexGlsl, kOverlayGlsl) {}
-
-void Film::load(Viewport viewport) {
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_);
-    if (!storage_ || viewport.width != viewport_.width || viewport.height != viewport_.height) {
-        storage_.emplace(viewport.width, viewport.height);
+Vec2 Film::expose(int width, int height) {
+    if (plates_.empty() || plates_[0].picture.width() != width || plates_[0].picture.height() != height) {
+        plates_.clear();
+        depth_.emplace(width, height, GL_DEPTH_COMPONENT24);
+        for (int i = 0; i < kPlates; ++i) plates_.emplace_back(width, height, *depth_);
+        cut();
     }
-    viewport_ = viewport;
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    newest_ = (newest_ + 1) % kPlates;
+    plates_[newest_].begin();
+    return exposed_++ == 0 ? Vec2(0) : kShifts[exposed_ % kSamples] / Vec2(width, height);
 }
 
-void Film::bind() const {
-    storage_->samples.bind();
-    glViewport(0, 0, viewport_.width, viewport_.height);
+void Film::project() {
+    // Only the smoothing reads between pixels, and that costs more.
+    const GLenum filter = exposed_ == 1 ? GL_LINEAR : GL_NEAREST;
+    for (Plate& plate : plates_) plate.picture.setFilter(filter, filter);
+
+    if (exposed_ == 1) {
+        const gl::Texture& picture = earlier(0).picture;
+        picture.bind();
+        smoothing_.use();
+        smoothing_.set("uPixel", 1.f / Vec2(picture.width(), picture.height()));
+        smoothing_.draw();
+        return;
+    }
+    for (int i = 0; i < kSamples; ++i)
+        earlier(static_cast<int>(std::min<long>(i, exposed_ - 1))).picture.bind(i);
+    earlier(exposed_ > kPlates ? kSamples : 0).picture.bind(kSamples);
+    averaging_.use();
+    averaging_.draw();
 }
 
-void Film::resolve() {
-    const auto [x, y, width, height] = viewport_;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    storage_->samples.bind(GL_READ_FRAMEBUFFER);
-    storage_->resolved.bind(GL_DRAW_FRAMEBUFFER);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    viewport_.use();
-}
-
-void Film::copyToTarget() {
-    resolve();
-    const auto [x, y, width, height] = viewport_;
-    storage_->resolved.bind(GL_READ_FRAMEBUFFER);
-    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-}
-
-void Film::layOverTarget() {
-    resolve();
-    overlay_.use();
-    storage_->picture.bind();
-    noVertices_.bind();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDisable(GL_BLEND);
-}
+const Plate& Film::earlier(int frames) const { return plates_[(newest_ + kPlates - frames) % kPlates]; }
 
 }  // namespace host

@@ -1,52 +1,37 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "host/render/gl/Framebuffer.h"
-#include "host/render/gl/Program.h"
-#include "host/render/gl/VertexArray.h"
-#include "host/render/gl/Viewport.h"
+#include "host/render/scene/Cover.h"
+#include "host/render/scene/Plate.h"
 
 namespace host {
 
-/// One triangle that covers the viewport at the greatest depth. Gives `vScreen`, from -1 to 1.
-inline constexpr std::string_view kCoverVertexGlsl = R"(
-    out vec2 vScreen;
-    void main() {
-        vScreen = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-        gl_Position = vec4(vScreen, 1.0, 1.0);
-    }
-)";
-
-/// An anti-aliased picture with depth, which is drawn aside and then handed to the real target.
+/// Anti-aliasing. Multisampling would double the cost of a frame on a software rasteriser, which then
+/// shades hidden pixels too. So while the camera rests, each frame is drawn a part of a pixel aside and
+/// the last four are averaged; while it moves, the edges of the one frame are smoothed.
 class Film {
 public:
+    static constexpr int kSamples = 4;
+
     Film();
 
-    /// Remembers the bound framebuffer as the target. Until `bind`, others may be drawn to.
-    void load(Viewport viewport);
-    void bind() const;
-
-    // Each leaves the target bound.
-    void copyToTarget();
-    void layOverTarget();
+    /// Forgets the earlier frames: they show another view.
+    void cut() { exposed_ = 0; }
+    /// Directs drawing to the next frame, and returns by how much of the viewport to shift it.
+    engine::Vec2 expose(int width, int height);
+    /// Draws the result into the bound framebuffer.
+    void project();
 
 private:
-    struct Storage {
-        Storage(int width, int height);
+    const Plate& earlier(int frames) const;
 
-        gl::Texture picture;
-        gl::Renderbuffer color, depth;
-        gl::Framebuffer samples, resolved;
-    };
-
-    void resolve();
-
-    std::optional<Storage> storage_;
-    Viewport viewport_;
-    GLint target_ = 0;
-    gl::Program overlay_;
-    gl::VertexArray noVertices_;
+    std::optional<gl::Renderbuffer> depth_;
+    std::vector<Plate> plates_;
+    int newest_ = 0;
+    long exposed_ = 0;  ///< Since the last cut.
+    Cover smoothing_, averaging_;
 };
 
 }  // namespace host

@@ -5,17 +5,13 @@
 namespace host {
 
 MeshPass::MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
-                   int pixelsHigh, std::uint32_t layers, SceneRenderer::Stats& stats)
-    : stage_(stage),
-      painter_(painter),
-      view_(view),
-      pixelAngle_(2 * view.spread.y / pixelsHigh),
-      stats_(stats) {
+                   Options options)
+    : stage_(stage), painter_(painter), view_(view), pixelAngle_(2 * view.spread.y / options.pixelsHigh) {
     for (const Prop* prop : stage.live()) {
         const engine::Material& material = prop->material();
-        if (!(layers >> prop->mesh->object().layer & 1) || material.alpha() == 0) continue;
+        if (!(options.layers >> prop->mesh->object().layer & 1) || material.alpha() == 0) continue;
         if (material.glow > 0 && material.emits()) glowing_.push_back(prop);
-        if (!view.sees(prop->bounds)) continue;
+        if (!options.rehearsal && !view.sees(prop->bounds)) continue;
         (material.isTransparent() ? transparent_ : solid_)
             .push_back({&material, LampSet::of(*prop, lighting), prop,
                         glm::distance(view.eye, nearestIn(prop->bounds, view.eye))});

@@ -11,9 +11,17 @@ namespace host {
 /// The meshes that one view sees, sorted into as few draws as their materials and lamps allow.
 class MeshPass {
 public:
+    struct Options {
+        int pixelsHigh;
+        std::uint32_t layers = ~0u;
+        /// Draws what is out of sight as well. The driver then compiles and loads all that a room needs
+        /// while it is still fading in, and not when the player first turns round.
+        bool rehearsal = false;
+    };
+
     /// The painter must have begun with the same view and lighting.
     MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
-             int pixelsHigh, std::uint32_t layers, SceneRenderer::Stats& stats);
+             Options options);
 
     /// The coarse one wherever the difference would be less than a pixel.
     Stage::Detail detailOf(const Prop& prop) const;
@@ -22,6 +30,8 @@ public:
     void drawSolid();
     /// Together with the cards, from far to near.
     void drawTransparent(Cards& cards);
+
+    SceneRenderer::Stats stats() const { return stats_; }
 
 private:
     struct Item {
@@ -43,7 +53,7 @@ private:
     SurfacePainter& painter_;
     const View& view_;
     float pixelAngle_;
-    SceneRenderer::Stats& stats_;
+    SceneRenderer::Stats stats_;
     std::vector<Item> solid_, transparent_;
     std::vector<const Prop*> glowing_;
 };

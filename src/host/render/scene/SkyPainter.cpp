@@ -1,6 +1,5 @@
 #include "host/render/scene/SkyPainter.h"
 
-#include "host/render/scene/Film.h"
 #include "host/render/scene/Tone.h"
 
 namespace host {
@@ -8,15 +7,14 @@ namespace host {
 namespace {
 
 constexpr std::string_view kSkyGlsl = R"(
-    in vec2 vScreen;
     uniform vec3 uRight, uUp, uForward;
     uniform vec4 uOverhead, uHorizon;
     uniform float uStars;
     uniform sampler2D uTexture;
-    out vec4 oColor;
-
+    
     void main() {
-        vec3 way = normalize(uForward + uRight * vScreen.x + uUp * vScreen.y);
+        vec2 screen = vScreen * 2.0 - 1.0;
+        vec3 way = normalize(uForward + uRight * screen.x + uUp * screen.y);
         #ifdef PANORAMA
         vec2 place = vec2(atan(way.x, way.z) / 6.2831853, asin(way.y) / 3.1415927) + 0.5;
         vec3 color = textureLod(uTexture, place, 0.0).rgb * uOverhead.rgb;
@@ -36,12 +34,12 @@ std::string source() { return std::string(kDevelopGlsl).append(kSkyGlsl); }
 SkyPainter::SkyPainter(PatternCache& patterns, PictureCache& pictures)
     : patterns_(patterns),
       pictures_(pictures),
-      gradient_(kCoverVertexGlsl, source()),
-      panorama_(kCoverVertexGlsl, source(), "#define PANORAMA") {}
+      gradient_(source()),
+      panorama_(source(), "#define PANORAMA") {}
 
 void SkyPainter::draw(const engine::Material& sky, const View& view) {
     (sky.picture ? pictures_.texture(*sky.picture, {.repeat = true}) : patterns_.texture(sky)).bind();
-    const gl::Program& program = sky.picture ? panorama_ : gradient_;
+    const Cover& program = sky.picture ? panorama_ : gradient_;
     program.use();
     program.set("uRight", view.turn[0] * view.spread.x);
     program.set("uUp", view.turn[1] * view.spread.y);
@@ -49,8 +47,7 @@ void SkyPainter::draw(const engine::Material& sky, const View& view) {
     program.set("uOverhead", toVector(sky.color));
     program.set("uHorizon", toVector(sky.color2.value_or(sky.color)));
     program.set("uStars", sky.pattern.kind == engine::Pattern::Kind::Stars ? 1.6f * sky.contrast : 0.f);
-    noVertices_.bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    program.draw();
 }
 
 }  // namespace host

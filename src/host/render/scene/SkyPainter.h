@@ -2,9 +2,8 @@
 
 #include "engine/visual/Material.h"
 #include "host/render/gl/PictureCache.h"
-#include "host/render/gl/Program.h"
-#include "host/render/gl/VertexArray.h"
 #include "host/render/patterns/PatternCache.h"
+#include "host/render/scene/Cover.h"
 #include "host/render/scene/Space.h"
 
 namespace host {
@@ -19,8 +18,7 @@ public:
 private:
     PatternCache& patterns_;
     PictureCache& pictures_;
-    gl::Program gradient_, panorama_;
-    gl::VertexArray noVertices_;
+    Cover gradient_, panorama_;
 };
 
 }  // namespace host

@@ -50,6 +50,19 @@ bool View::sees(const Bounds& box) const {
     });
 }
 
+View View::shifted(Vec2 share) const {
+    Mat4 shift(1);
+    shift[3] = Vec4(2.f * share, 0, 1);
+    View view = *this;
+    view.toClip = shift * toClip;
+    return view;
+}
+
+float View::driftFrom(const View& other) const {
+    const float turning = glm::distance(turn[2], other.turn[2]) + glm::distance(turn[1], other.turn[1]);
+    return (glm::distance(eye, other.eye) + turning + glm::distance(spread, other.spread)) / (2 * spread.y);
+}
+
 glm::mat3 axesOf(engine::Quat rotation) { return glm::mat3_cast(engine::normalised(rotation)); }
 
 }  // namespace host

@@ -41,6 +41,10 @@ public:
     static View parallel(Vec3 origin, const glm::mat3& turn, float width, float farPlane);
 
     bool sees(const Bounds& box) const;
+    /// With its picture moved by that share of its width and height.
+    View shifted(Vec2 share) const;
+    /// About how far near things lie apart in the two pictures, as a share of their height.
+    float driftFrom(const View& other) const;
 
     Vec3 eye;
     glm::mat3 turn;

@@ -13,6 +13,20 @@ namespace host {
 
 using engine::Material;
 
+namespace {
+
+/// Which of the shader's sizes serves. Each lamp costs time, and each size a wait for the compiler.
+int slotsFor(const LampSet& set, const Lighting& lighting) {
+    const auto isSpot = [&](std::uint16_t i) {
+        return i != LampSet::kNone && lighting.lamps[i].cone != Lamp().cone;
+    };
+    if (set.count <= 4) return 4;
+    if (set.count <= 6 && std::ranges::none_of(set.lamps, isSpot)) return 6;
+    return set.count <= 8 ? 8 : kLampsPerMesh;
+}
+
+}  // namespace
+
 LampSet LampSet::of(const Prop& prop, const Lighting& lighting) {
     LampSet set;
     set.lamps.fill(kNone);
@@ -54,7 +68,7 @@ void SurfacePainter::begin(const View& view, const Lighting& lighting, const Sha
 }
 
 void SurfacePainter::prepare(const Material& material, const LampSet& lamps) {
-    const int slots = lamps.count <= 4 ? 4 : lamps.count <= 6 ? 6 : kLampsPerMesh;
+    const int slots = slotsFor(lamps, *lighting_);
     const gl::Program& program = programFor(slots, material.picture || material.emissionPicture);
     program.use();
     if (&program != lastProgram_) {

@@ -31,8 +31,8 @@ inline constexpr std::string_view kSurfaceVertexGlsl = R"(
     }
 )";
 
-/// LAMPS is a count; PICTURE and SHADOWS are 0 or 1. A software rasteriser runs both sides of every
-/// branch and is slow to index by a variable, so there are no branches and no loops.
+/// LAMPS is 4, 6 (none of them spots), 8 or 12; PICTURE and SHADOWS are 0 or 1. A software rasteriser runs
+/// both sides of every branch and is slow to index by a variable, so there are no branches and no loops.
 inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
     in vec3 vPosition;
     in vec3 vNormal;
@@ -68,7 +68,10 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
         float squared = dot(to, to) + 1e-9;
         to *= inversesqrt(squared);
         float reach = squared * place.w;
-        float window = max(1.0 - reach, 0.0) * clamp(cone.w - dot(to, cone.xyz), 0.0, 1.0);
+        float window = max(1.0 - reach, 0.0);
+        #if LAMPS != 6
+        window *= clamp(cone.w - dot(to, cone.xyz), 0.0, 1.0);
+        #endif
         #if SHADOWS
         seen = min(seen, color.w < 0.5 ? 1.0 : color.w < 1.5 ? shadowed.x : color.w < 2.5 ? shadowed.y : shadowed.z);
         #endif
@@ -101,7 +104,7 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
 
     void main() {
         vec2 uv = vUvs.x * uPatternAxes.xy + vUvs.y * uPatternAxes.zw;
-        vec4 pattern = texture(uPattern, uv, -0.5);
+        vec4 pattern = texture(uPattern, uv, -0.8);
         float shade = max(1.0 + (pattern.r * (255.0 / 128.0) - 1.0) * uFinish.z, 0.0);
         vec3 albedo = mix(uColor.rgb, uSecondColor, pattern.g) * vTint * shade;
         vec3 emission = uEmission * shade;
@@ -136,7 +139,10 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
         LAMP(4, seen.x); LAMP(5, seen.y);
         #endif
         #if LAMPS > 6
-        LAMP(6, seen.z); LAMP(7, seen.w); LAMP(8, 1.0); LAMP(9, 1.0); LAMP(10, 1.0); LAMP(11, 1.0);
+        LAMP(6, seen.z); LAMP(7, seen.w);
+        #endif
+        #if LAMPS > 8
+        LAMP(8, 1.0); LAMP(9, 1.0); LAMP(10, 1.0); LAMP(11, 1.0);
         #endif
 
         vec4 baked = texture(uIndirect, vUvs.zw);
@@ -150,7 +156,7 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
         grazing *= grazing * (1.0 - roughness) * (1.0 - roughness);
         vec3 reflectance = mix(mix(vec3(0.04), albedo, metal), vec3(1.0), grazing * 0.7);
         vec3 gleam = reflectance * (specular * (spread * 0.3) +
-                                    (indirect * 1.25 + diffuse * (0.12 + 0.3 * metal)) * surroundings(mirrored, roughness));
+                                    (indirect * (0.7 + 0.6 * metal) + diffuse * (0.05 + 0.4 * metal)) * surroundings(mirrored, roughness));
         vec3 light = albedo * (diffuse + indirect) * (1.0 - metal) + emission * (0.55 + 0.45 * facing);
 
         // Glass lets through what is behind it, but its highlights keep their strength.
