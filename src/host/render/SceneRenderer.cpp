@@ -1,5 +1,9 @@
 #include "host/render/SceneRenderer.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -27,6 +31,15 @@ namespace {
 
 /// Frames farther apart than this have nothing to do with each other.
 constexpr engine::Steps kLongestGap = 8;
+
+/// Painting and baking need large buffers for a moment, on many threads. Left to itself, this C library
+/// would keep them all, each in the heap of its own thread.
+void returnLargeBuffersWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
 
 struct Shot {
     View view;
@@ -130,7 +143,9 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_unique<Parts>(data)) {}
+SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_unique<Parts>(data)) {
+    returnLargeBuffersWhenFreed();
+}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -65,6 +65,7 @@ struct Grid {
 }  // namespace
 
 void Lightmap::grow(int rows) {
+    texels.reserve(kAtlasSize * kAtlasSize);  // Costs nothing until it is used, and spares a copy.
     texels.resize(rows * kAtlasSize);
     for (std::size_t i = 0; i < layers.size(); ++i) layers[i].resize(texels.size(), kUnbaked[i]);
 }
@@ -80,7 +81,7 @@ void Lightmap::develop(const Chart& chart) {
         const Texel& texel = texels[indexOf(i)];
         if (texel.buried) continue;
         known[i] = true;
-        grid.values[i][0] = Vec4(texel.bounce / kBrightestBounce, texel.openness);
+        grid.values[i][0] = Vec4(texel.bounce.light() / kBrightestBounce, texel.openness / 255.f);
         for (int lamp = 0; lamp < kBakedLampsPerMesh; ++lamp) {
             grid.values[i][1 + lamp / 4][lamp % 4] = texel.lampsSeen[lamp] / 255.f;
         }

@@ -15,12 +15,23 @@ namespace host {
 struct Lightmap {
     static constexpr float kBrightestBounce = 1.5f;
 
+    /// Light in half the memory of three floats.
+    class Packed {
+    public:
+        Packed(Vec3 light = Vec3(0)) : steps_(glm::clamp(light * kSteps + 0.5f, 0.f, 65535.f)) {}
+        Vec3 light() const { return Vec3(steps_) / kSteps; }
+
+    private:
+        static constexpr float kSteps = 30000;
+        glm::vec<3, std::uint16_t> steps_;
+    };
+
     /// What the rays of one texel found, with their noise.
     struct Texel {
         std::array<std::uint8_t, kBakedLampsPerMesh> lampsSeen{};
-        Vec3 glow;    ///< The lamps' light that it throws back.
-        Vec3 bounce;  ///< What it gets of that from others.
-        float openness = 1;
+        Packed glow;    ///< The lamps' light that it throws back.
+        Packed bounce;  ///< What it gets of that from others.
+        std::uint8_t openness = 255;
         bool buried = true;  ///< Inside something else, so that its rays say nothing.
     };
 

@@ -124,8 +124,8 @@ void Tracer::traceLamps(const Site& site) const {
         texel.lampsSeen[slot] = static_cast<std::uint8_t>(seen * 255);
         light += lamp.color * (strength * seen * std::max(facing, 0.f));
     }
-    texel.glow = light * site.body->albedo;
-    texel.glow /= std::max(1.f, std::max({texel.glow.r, texel.glow.g, texel.glow.b}) / kBrightestGlow);
+    const Vec3 glow = light * site.body->albedo;
+    texel.glow = glow / std::max(1.f, std::max({glow.r, glow.g, glow.b}) / kBrightestGlow);
 }
 
 void Tracer::traceSurroundings(const Site& site) const {
@@ -145,10 +145,10 @@ void Tracer::traceSurroundings(const Site& site) const {
         if (hit->fromBehind) continue;
         const auto& [a, b, c] = texelsOfCorners_[hit->triangle];
         const glm::ivec2 struck(a + (b - a) * hit->weights.x + (c - a) * hit->weights.y);
-        bounce += lightmap_.texels[struck.y * kAtlasSize + struck.x].glow;
+        bounce += lightmap_.texels[struck.y * kAtlasSize + struck.x].glow.light();
     }
     texel.bounce = bounce * (kLaterBounces / kRaysPerTexel);
-    texel.openness = 1 - 0.92f * shade / kRaysPerTexel;
+    texel.openness = static_cast<std::uint8_t>(255 * (1 - 0.92f * shade / kRaysPerTexel));
 }
 
 }  // namespace host

@@ -1,15 +1,16 @@
 #include "host/render/patterns/PatternCache.h"
 
-#include <glm/common.hpp>
+#include <algorithm>
 
 #include "engine/visual/Material.h"
 
 namespace host {
 
 using engine::Vec2;
-using engine::Vec4;
 
 namespace {
+
+std::uint8_t toByte(float level) { return static_cast<std::uint8_t>(std::clamp(level + 0.5f, 0.f, 255.f)); }
 
 Bitmap halved(const Bitmap& large) {
     Bitmap small(large.width / 2, large.height / 2);
@@ -26,22 +27,25 @@ Bitmap halved(const Bitmap& large) {
 /// Every level, from the largest.
 std::vector<Bitmap> paint(const Swatch& swatch) {
     const auto [paintSpot, size] = recipeOf(swatch.pattern.kind);
-    std::vector<Spot> spots(size * size);
+    std::vector<Bitmap> levels;
+    std::vector<Bitmap::Pixel>& pixels = levels.emplace_back(size, size).pixels;
+    std::vector<float> heights(pixels.size());
     for (int i = 0; i < size * size; ++i) {
-        spots[i] = paintSpot((Vec2(i % size, i / size) + 0.5f) / static_cast<float>(size), swatch);
+        const Spot spot = paintSpot((Vec2(i % size, i / size) + 0.5f) / static_cast<float>(size), swatch);
+        pixels[i] = {toByte(spot.shade * 128), toByte(spot.second * 255), 0, 0};
+        heights[i] = spot.height;
     }
 
-    std::vector<Bitmap> levels{Bitmap(size, size)};
     const auto height = [&, mask = size - 1](int x, int y) {
-        return spots[(y & mask) * (mask + 1) + (x & mask)].height;
+        return heights[(y & mask) * (mask + 1) + (x & mask)];
     };
     for (int i = 0; i < size * size; ++i) {
         const int x = i % size, y = i / size;
         const Vec2 rise(height(x + 1, y) - height(x - 1, y),
                         (height(x, y + 1) - height(x, y - 1)) / swatch.aspect);
         const Vec2 slope = rise * (size / 2 / PatternCache::kSteepest);
-        const Vec4 levelsOf(spots[i].shade * 128, spots[i].second * 255, slope * 127.f + 128.f);
-        levels[0].pixels[i] = glm::clamp(levelsOf + 0.5f, 0.f, 255.f);
+        pixels[i].b = toByte(128 + 127 * slope.x);
+        pixels[i].a = toByte(128 + 127 * slope.y);
     }
     while (levels.back().width > 1) levels.push_back(halved(levels.back()));
     return levels;

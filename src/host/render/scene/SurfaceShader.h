@@ -104,7 +104,7 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
 
     void main() {
         vec2 uv = vUvs.x * uPatternAxes.xy + vUvs.y * uPatternAxes.zw;
-        vec4 pattern = texture(uPattern, uv, -0.8);
+        vec4 pattern = texture(uPattern, uv, -0.5);
         float shade = max(1.0 + (pattern.r * (255.0 / 128.0) - 1.0) * uFinish.z, 0.0);
         vec3 albedo = mix(uColor.rgb, uSecondColor, pattern.g) * vTint * shade;
         vec3 emission = uEmission * shade;
