@@ -1,0 +1,51 @@
+#include "puzzles/dials/HexBoltScript.h"
+
+#include <cmath>
+
+#include "engine/data/Registration.h"
+#include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/Coordinate.h"
+
+namespace puzzles {
+namespace {
+
+constexpr float kDegreesPerUnitOfRise = 120000;
+constexpr float kDegreesPerClick = 60;
+
+}  // namespace
+
+const engine::Registration<HexBoltScript> kHexBoltScript("HexBoltScript");
+
+void HexBoltScript::describe(engine::Schema<HexBoltScript>& schema) {
+    describeDial(schema);
+    schema.required("HitArea", &HexBoltScript::HitArea).required("FinalBox", &HexBoltScript::FinalBox);
+}
+
+void HexBoltScript::update() {
+    const float before = rotationDegreeCount;
+    if (countTurn()) unlock();
+    if (!isHeld() || named("BLOCKER").get<engine::BoxCollider>().enabled()) return letGo();
+    if (!LockOpened) {
+        HitArea->setEnabled(true);
+        engine::setBoxCollider(*disc, false);
+        if (rotationDegreeCount != before) rise(before);
+    }
+    followPointer();
+}
+
+void HexBoltScript::unlock() {
+    HitArea->setEnabled(false);
+    FinalBox->setEnabled(true);
+    FinalBox->object().send("UnlockBox");
+    engine::playSound(*disc);
+    log("LockOpened");
+}
+
+void HexBoltScript::rise(float fromCount) {
+    setValue(*disc, Coordinate::LocalY, hexStartY + rotationDegreeCount / kDegreesPerUnitOfRise);
+    if (std::floor(fromCount / kDegreesPerClick) != std::floor(rotationDegreeCount / kDegreesPerClick)) {
+        engine::playSound(object());
+    }
+}
+
+}  // namespace puzzles
