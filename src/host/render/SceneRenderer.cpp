@@ -37,7 +37,8 @@ constexpr engine::Steps kLongestGap = 8;
 void returnLargeBuffersWhenFreed() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    // Above what a software rasteriser takes and frees in each frame, or it would fault those pages in anew.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
 }
 
