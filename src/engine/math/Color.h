@@ -13,6 +13,11 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+constexpr Color lerp(Color from, Color to, float factor) {
+    const auto mix = [factor](float a, float b) { return a + (b - a) * factor; };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 inline constexpr Color kWhite{1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kRed{1, 0, 0};

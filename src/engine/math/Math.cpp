@@ -35,6 +35,8 @@ Quat slerp(Quat from, Quat to, float factor) {
     return factor >= 1 ? to : normalised(glm::slerp(normalised(from), normalised(to), clamp(factor, 0, 1)));
 }
 
+float pingPong(float time, float length) { return length - std::abs(std::fmod(time, 2 * length) - length); }
+
 Vec3 moveToward(Vec3 from, Vec3 target, float distance) {
     const float gap = glm::distance(from, target);
     return gap <= distance ? target : from + (target - from) * (distance / gap);

@@ -44,6 +44,9 @@ Vec3 lerp(Vec3 from, Vec3 to, float factor);
 Quat lerp(Quat from, Quat to, float factor);
 Quat slerp(Quat from, Quat to, float factor);
 
+/// Rises from 0 to `length` and falls back again, over and over, as `time` grows.
+float pingPong(float time, float length);
+
 /// Goes at most `distance` toward `target`, and arrives exactly.
 Vec3 moveToward(Vec3 from, Vec3 target, float distance);
 

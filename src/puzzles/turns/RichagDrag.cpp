@@ -1,0 +1,44 @@
+#include "puzzles/turns/RichagDrag.h"
+
+#include "boxlevels/Level_eb2.h"
+#include "engine/data/Registration.h"
+#include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/SpringBack.h"
+
+namespace puzzles {
+
+const engine::Registration<RichagDrag> kRichagDrag("RichagDrag");
+
+void RichagDrag::describe(engine::Schema<RichagDrag>& schema) {
+    describeDrag(schema, "minY", "maxY");
+    schema.required("Box", &RichagDrag::Box);
+}
+
+void RichagDrag::update() {
+    if (valueOf(Coordinate::TurnZ) == travel.max) {
+        fullRot = true;
+        boxOpened |= Box->get<boxlevels::Level_eb2>().boxPreOpened;
+    }
+    if (restoreRotation && springBack(object(), originalRotation, 10)) restoreRotation = fullRot = false;
+}
+
+void RichagDrag::onPress() {
+    grab();
+    restoreRotation = false;
+}
+
+void RichagDrag::onRelease() {
+    restoreRotation = true;
+    if (boxOpened) callAfter(0.5f, &RichagDrag::LateCall);
+    if (!fullRot) return;
+    engine::playSound(object());
+    log("sound");
+}
+
+void RichagDrag::LateCall() {
+    auto& chest = Box->get<boxlevels::Level_eb2>();
+    chest.unFocus();
+    chest.BoxOpen();
+}
+
+}  // namespace puzzles
