@@ -17,7 +17,7 @@ public:
     static void describe(engine::Schema<Level_1>& schema);
 
 private:
-    void start() override { setHint(51); }
+    void start() override { setHint(51_label); }
     void update() override;
 
     void ReleaseButton();

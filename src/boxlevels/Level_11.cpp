@@ -25,8 +25,8 @@ constexpr FocusRow kSpots[] = {
 };
 
 // Between 102 and 105 the labels are taken, by the burning torch's notice and the menu's start button.
-constexpr int kSensorsHint = 570;
-constexpr int kMazeHint = 571;
+constexpr int kSensorsHint = 570_label;
+constexpr int kMazeHint = 571_label;
 
 constexpr puzzles::PressTween kResetStroke{.property = puzzles::PressTween::Property::WorldPosition,
                                            .pressed = {.y = 0.2773f},
@@ -59,7 +59,7 @@ void Level_11::describe(engine::Schema<Level_11>& schema) {
 void Level_11::start() {
     for (engine::SceneObject* gate : world().tagged("Gate")) Gates.push_back({gate});
     mainDotStartPos = MainDot->position();
-    setHint(102);
+    setHint(102_label);
     const bool russian = Ostrevel::LanguageManager::currentLang(world()) == Ostrevel::Language::Russian;
     for (std::size_t i = 0; i < Planets.size(); ++i)
         Planets[i]->picture = (russian ? RusPlanets : EngPlanets).at(i);
@@ -114,7 +114,7 @@ void Level_11::OpenPageTwo() {
     unFocus();
     HoloBut->setActive(true);
     PageOpened = 2;
-    setHint(105);
+    setHint(105_label);
     callAfter(1.5f, &Level_11::OpenSound);
     tween(*PageTwo).rotateTo({.z = -180}).delay(1.5f).ease("linear");
 }

@@ -13,7 +13,7 @@
 namespace boxlevels {
 namespace {
 
-constexpr int kFarewellLabel = 117;
+constexpr int kFarewellLabel = 117_label;
 constexpr std::size_t kLastSky = 4;
 
 }  // namespace

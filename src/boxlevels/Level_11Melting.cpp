@@ -147,7 +147,7 @@ engine::Routine Level_11::pourKey() {
 }
 
 void Level_11::OpenMeltSlot() {
-    setHint(106);
+    setHint(106_label);
     animationOf(MeltSlot).play();
     engine::playSound(*MeltSlot);
     tween(*MeltedKey).moveTo({.y = 0.106f}).time(0.2f).delay(1).ease("linear");

@@ -96,7 +96,7 @@ void Level_2::CheckItemAndSlot(const std::string& Item) {
     auto& tutorial = TutorialController->get<shell::TutorialController>();
     tutorial.HideInvTip();
     tutorial.invTipActive = false;
-    setHint(54);
+    setHint(54_label);
 }
 
 engine::Routine Level_2::WaitAndHide() {

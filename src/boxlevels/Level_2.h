@@ -18,7 +18,7 @@ public:
     static void describe(engine::Schema<Level_2>& schema);
 
 private:
-    void start() override { setHint(53); }
+    void start() override { setHint(53_label); }
     void update() override;
 
     void ReleaseButton();

@@ -71,12 +71,12 @@ void Level_3::CheckItemAndSlot(const std::string& Item) {
     takeItem(Item);
     engine::playSound(object());
     // The key's own hint, to put it into a lock, no longer helps.
-    setHint(540);
+    setHint(540_label);
 }
 
 void Level_3::LockOpened() {
     lockOpened = true;
-    setHint(56);
+    setHint(56_label);
     engine::playSound(*Krishka);
 }
 
@@ -94,7 +94,7 @@ void Level_3::ReleaseShtift() {
 void Level_3::BoxPreOpen() {
     setLidAjar(*Krishka);
     engine::playSound(*Krishka);
-    setHint(57);
+    setHint(57_label);
     FocusOnElement(*FocusKrishka);
 }
 

@@ -22,7 +22,7 @@ public:
     static void describe(engine::Schema<Level_3>& schema);
 
 private:
-    void start() override { setHint(55); }
+    void start() override { setHint(55_label); }
     void update() override;
 
     void offerParts();

@@ -21,7 +21,7 @@ public:
     static void describe(engine::Schema<Level_3_1>& schema);
 
 private:
-    void start() override { SendHint(58); }
+    void start() override { SendHint(58_label); }
     void update() override;
 
     Object Focus2Buts, FocusFinalBox, FocusHex, FocusHexKeeper, FocusFinal;

@@ -67,7 +67,7 @@ void Level_4::CheckItemAndSlot(const std::string& Item) {
     Magnet->setActive(true);
     DisableBoxCollider(*DraggedToSlot);
     takeItem(Item);
-    setHint(62);
+    setHint(62_label);
 }
 
 void Level_4::BoxPreOpen() {

@@ -21,7 +21,7 @@ public:
     static void describe(engine::Schema<Level_4>& schema);
 
 private:
-    void start() override { setHint(61); }
+    void start() override { setHint(61_label); }
     void update() override;
 
     void offerParts();

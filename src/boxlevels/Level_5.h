@@ -19,7 +19,7 @@ public:
     static void describe(engine::Schema<Level_5>& schema);
 
 private:
-    void start() override { SendHint(76); }
+    void start() override { SendHint(76_label); }
     void update() override;
 
     /// The seventh and the eighth look at the battery, from the left and from the right.

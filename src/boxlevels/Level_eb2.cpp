@@ -62,7 +62,7 @@ void Level_eb2::CheckItemAndSlot(const std::string& Item) {
         offer({DraggedToSlot}, false);
         engine::playSound(*Scarab);
         takeItem(Item);
-        setHint(72);
+        setHint(72_label);
     }
 }
 
@@ -81,7 +81,7 @@ void Level_eb2::DoorsP1() {
     slide(DoorDL, kLeftOpen);
     callAfter(kSlideSeconds, &Level_eb2::ButsToStart, ButUR, ButDL);
     d2Opened = true;
-    setHint(d1Opened ? 74 : RA->isActive() ? 72 : 71);
+    setHint(d1Opened ? 74_label : RA->isActive() ? 72_label : 71_label);
 }
 
 void Level_eb2::DoorsP2() {
@@ -89,7 +89,7 @@ void Level_eb2::DoorsP2() {
     slide(DoorUL, kLeftOpen);
     callAfter(kSlideSeconds, &Level_eb2::ButsToStart, ButDR, ButUL);
     d1Opened = true;
-    setHint(d2Opened ? 74 : 73);
+    setHint(d2Opened ? 74_label : 73_label);
 }
 
 void Level_eb2::ButsToStart(Object first, Object second) {

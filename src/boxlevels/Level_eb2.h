@@ -21,7 +21,7 @@ public:
     static void describe(engine::Schema<Level_eb2>& schema);
 
 private:
-    void start() override { setHint(71); }
+    void start() override { setHint(71_label); }
     void update() override;
 
     void slide(const Object& part, engine::Axes to);

@@ -22,7 +22,7 @@ struct Lift {
     int hint;
 };
 
-constexpr Lift kLifts[] = {{1.8f, 69}, {2, 70}, {2.5f, 70}};
+constexpr Lift kLifts[] = {{1.8f, 69_label}, {2, 70_label}, {2.5f, 70_label}};
 
 }  // namespace
 

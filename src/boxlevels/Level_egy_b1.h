@@ -29,7 +29,7 @@ private:
         static void describe(engine::Schema<Stage>& schema);
     };
 
-    void start() override { setHint(68); }
+    void start() override { setHint(68_label); }
     void update() override;
 
     void checkStage();

@@ -43,7 +43,7 @@ void Level_sb2::describe(engine::Schema<Level_sb2>& schema) {
     schema.method("BoxPreOpen", &S::BoxPreOpen);
 }
 
-void Level_sb2::start() { setHint(81); }
+void Level_sb2::start() { setHint(81_label); }
 
 void Level_sb2::update() {
     const bool fading = t < 1;
@@ -109,7 +109,7 @@ void Level_sb2::CheckItemAndSlot(const std::string& Item) {
         slide(*DR_Right, {.x = -0.007f}, &Level_sb2::AnimateDoorsStage2);
         engine::playSound(*DR_Left);
         takeItem(Item);
-        setHint(82);
+        setHint(82_label);
     }
 }
 
@@ -158,7 +158,7 @@ void Level_sb2::HideAll() {
 void Level_sb2::CallInvoker() {
     enter("SHOW_KEYPAD");
     codeCube->object().setActive(true);
-    setHint(83);
+    setHint(83_label);
     for (const Picture& digit : Nums) digit->object().setActive(true);
 }
 

@@ -4,9 +4,12 @@
 #include <map>
 #include <optional>
 
+#include "engine/data/Check.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/GameFile.h"
 #include "engine/data/SceneAssets.h"
 #include "engine/data/Values.h"
+#include "localisation/LabelLiteral.h"
 #include "localisation/LabelsData.h"
 
 namespace Ostrevel {
@@ -42,7 +45,24 @@ LabelHomes checkLabels(const engine::DataFolder& data, const engine::Node& asker
     return homes;
 }
 
+void checkLabelsInCode(const engine::DataFolder& data, const engine::GameFile& game) {
+    const auto table = game.resources.find("LabelsData");
+    if (table == game.resources.end()) return;
+    const LabelHomes homes = checkLabels(data, table->second);
+    for (int id : labelsInCode()) {
+        if (!homes.contains(id))
+            table->second.fail("there is no label " + std::to_string(id) + ", which the code sets");
+    }
+}
+
+const engine::GameCheck kLabelsInCode(checkLabelsInCode);
+
 }  // namespace
+
+std::set<int>& labelsInCode() {
+    static std::set<int> ids;
+    return ids;
+}
 
 int readLabelId(const engine::Node& node, engine::Reading& reading) {
     std::optional<LabelHomes>& homes = reading.assets().table<CheckedLabels>().homes;

@@ -46,7 +46,7 @@ void Door_D0::describe(engine::Schema<Door_D0>& schema) {
     schema.method("PressOnBut", &S::PressOnBut);
 }
 
-void Door_D0::start() { setHint(233); }
+void Door_D0::start() { setHint(233_label); }
 
 void Door_D0::update() {
     if (followPlayer()) {
@@ -81,10 +81,10 @@ void Door_D0::CheckItemAndSlot(const std::string& Item) {
 }
 
 void Door_D0::HintControl() {
-    if (!codeEntered && !rightBannerDown) setHint(234);
-    if (codeEntered) setHint(235);
-    if (codeEntered && acidPicked) setHint(amberPicked ? 237 : 236);
-    if (keyPicked) setHint(238);
+    if (!codeEntered && !rightBannerDown) setHint(234_label);
+    if (codeEntered) setHint(235_label);
+    if (codeEntered && acidPicked) setHint(amberPicked ? 237_label : 236_label);
+    if (keyPicked) setHint(238_label);
 }
 
 // The banners

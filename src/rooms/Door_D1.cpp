@@ -36,7 +36,7 @@ void Door_D1::describe(engine::Schema<Door_D1>& schema) {
     schema.required("LeverHandle", &S::LeverHandle).required("LeverHdl", &S::LeverHdl);
 }
 
-void Door_D1::start() { setHint(210); }
+void Door_D1::start() { setHint(210_label); }
 
 void Door_D1::update() {
     if (!followPlayer()) return;
@@ -60,7 +60,7 @@ void Door_D1::CheckItemAndSlot(const std::string& Item) {
         torch->setActive(true);
         callAfter(2.5f, &Door_D1::TorchStickHide);
         callAfter(2, &Door_D1::CallRightTorch);
-        setHint(212);
+        setHint(212_label);
         takeItem(Item);
         FocusOnElement(*FocusTRCut);
     }

@@ -59,7 +59,7 @@ void Door_D2::describe(engine::Schema<Door_D2>& schema) {
 
 void Door_D2::start() {
     setKeyOpacity(0);
-    setHint(218);
+    setHint(218_label);
 }
 
 void Door_D2::update() {
@@ -115,7 +115,7 @@ void Door_D2::CheckItemAndSlot(const std::string& Item) {
     if (Item == "Poach_Item" && droppedOn("candle_holder_right")) {
         throwPowder(*RightCandles, *MagicPowderR, &Door_D2::ChangeRightFlames);
         DraggedItem = Item;
-        setHint(220);
+        setHint(220_label);
     }
     if (Item == "PKey_Item" && droppedOn("Lock")) {
         PKeyAnimated->setActive(true);

@@ -93,7 +93,7 @@ void Door_D3::describe(engine::Schema<Door_D3>& schema) {
     schema.watch("hammerTaken", &S::hammerTaken).method("ButtonPressed", &S::ButtonPressed);
 }
 
-void Door_D3::start() { setHint(230); }
+void Door_D3::start() { setHint(230_label); }
 
 void Door_D3::update() {
     if (!followPlayer() || !inOverview()) return;
@@ -118,7 +118,7 @@ void Door_D3::CheckItemAndSlot(const std::string& Item) {
     copy.setLocalScale(engine::Vec3(load->scale));
     if (load->rotation) copy.setLocalRotation(*load->rotation);
     scales[*pan] = DraggedItem;
-    setHint(232);
+    setHint(232_label);
 }
 
 void Door_D3::CheckForItem(const std::string& Item) {
@@ -140,7 +140,7 @@ void Door_D3::ButtonPressed(engine::SceneObject& but) {
         if (scalesReleased) DisableBoxCollider(but);
         press(kWeighPress, &Door_D3::CheckMass);
     } else if (!scalesReleased) {
-        setHint(231);
+        setHint(231_label);
         offer({SC1, SC2, SC3, SC4});
         press(kReleasePress, &Door_D3::ActivateScales);
     }

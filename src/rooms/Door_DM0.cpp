@@ -42,7 +42,7 @@ void Door_DM0::describe(engine::Schema<Door_DM0>& schema) {
     schema.method("DoorPreOpen", &S::DoorPreOpen);
 }
 
-void Door_DM0::start() { setHint(249); }
+void Door_DM0::start() { setHint(249_label); }
 
 void Door_DM0::update() {
     // A developer's short cut to the final screen.
@@ -80,7 +80,7 @@ void Door_DM0::CheckItemAndSlot(const std::string& Item) {
         wheelInserted = true;
         takeItem(Item);
         if (flowIsRunning) startWheel();
-        setHint(250);
+        setHint(250_label);
     }
 }
 
@@ -111,7 +111,7 @@ void Door_DM0::runFlow() {
 
 void Door_DM0::startWFSplash() {
     WF_Splash->get<engine::Particles>().play();
-    setHint(251);
+    setHint(251_label);
 }
 
 void Door_DM0::startWheel() {
@@ -140,7 +140,7 @@ void Door_DM0::OpenSecretDoorState1() {
 
 void Door_DM0::OpenSecretDoorState2() {
     tween(*SecretDoor).moveTo({.y = 0.00576f}).local().time(2.5f).ease("linear");
-    setHint(252);
+    setHint(252_label);
 }
 
 void Door_DM0::DoorPreOpen() {

@@ -11,7 +11,7 @@ public:
     void FocusOnElement(engine::SceneObject& Focus);
     void CheckItemAndSlot(const std::string& Item);
     /// The glyphs are lit.
-    void SendHint() { setHint(253); }
+    void SendHint() { setHint(253_label); }
     /// The sluice valve, which works once.
     void PressKlapan();
     void SecretButPressed(engine::SceneObject& but);

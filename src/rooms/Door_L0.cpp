@@ -27,7 +27,7 @@ void Door_L0::describe(engine::Schema<Door_L0>& schema) {
     schema.watch("cardInserted", &S::cardInserted).method("DoorPreOpen", &S::DoorPreOpen);
 }
 
-void Door_L0::start() { setHint(200); }
+void Door_L0::start() { setHint(200_label); }
 
 void Door_L0::update() {
     if (followPlayer() && inOverview()) offer({FocusHandle, FocusCarpet});

@@ -30,7 +30,7 @@ void Door_L1::describe(engine::Schema<Door_L1>& schema) {
     schema.ignores({"TutorialController"});
 }
 
-void Door_L1::start() { setHint(202); }
+void Door_L1::start() { setHint(202_label); }
 
 void Door_L1::update() {
     if (!MainPuzzleComplete && puzzle[0] && puzzle[1] && puzzle[2]) lockRings();
@@ -52,7 +52,7 @@ void Door_L1::lockRings() {
     log("COMPLETE");
     for (const char* ring : {"C1", "C2", "C3"})
         tween(named(ring)).rotateTo({.z = 0}).time(0.5f).ease("linear");
-    setHint(203);
+    setHint(203_label);
     MainPuzzleComplete = true;
     engine::playSound(object());
 }
@@ -65,7 +65,7 @@ void Door_L1::CheckItemAndSlot(const std::string& Item) {
         tween(*Key).moveTo({.z = -0.058f}).local().time(0.5f).ease("linear").then(&Door_L1::LockWork);
         keyInserted = true;
         takeItem(Item);
-        setHint(54);
+        setHint(54_label);
     }
 }
 

@@ -43,7 +43,7 @@ void Door_L2::describe(engine::Schema<Door_L2>& schema) {
 }
 
 void Door_L2::start() {
-    setHint(205);
+    setHint(205_label);
     baseColors = world().environment().ambient;
 }
 
@@ -132,10 +132,10 @@ void Door_L2::CallIndicatorColorSwitch() {
 }
 
 void Door_L2::HintControl() {
-    if (cardPicked && !bulbPicked) setHint(205);
-    if (bulbPicked && !LightBulbInserted) setHint(206);
-    if (LightBulbInserted) setHint(UVHint->get<engine::Sprite>().enabled() ? 208 : 207);
-    if (bulbPicked && PowerOn) setHint(cardPicked ? 201 : 209);
+    if (cardPicked && !bulbPicked) setHint(205_label);
+    if (bulbPicked && !LightBulbInserted) setHint(206_label);
+    if (LightBulbInserted) setHint(UVHint->get<engine::Sprite>().enabled() ? 208_label : 207_label);
+    if (bulbPicked && PowerOn) setHint(cardPicked ? 201_label : 209_label);
 }
 
 void Door_L2::DoorPreOpen() {

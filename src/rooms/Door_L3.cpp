@@ -34,7 +34,7 @@ void Door_L3::describe(engine::Schema<Door_L3>& schema) {
     schema.method("PressOnBut", &S::PressOnBut).method("DoorPreOpen", &S::DoorPreOpen);
 }
 
-void Door_L3::start() { setHint(213); }
+void Door_L3::start() { setHint(213_label); }
 
 void Door_L3::update() {
     if (!followPlayer()) return;
@@ -45,9 +45,9 @@ void Door_L3::update() {
 void Door_L3::FocusOnElement(engine::SceneObject& Focus) { focusByTable(Focus, kSpots); }
 
 void Door_L3::HintControl() {
-    if (coinPicked) setHint(VendorOut ? 215 : 214);
-    if (bothScrewsRemoved()) setHint(216);
-    if (butActive) setHint(217);
+    if (coinPicked) setHint(VendorOut ? 215_label : 214_label);
+    if (bothScrewsRemoved()) setHint(216_label);
+    if (butActive) setHint(217_label);
 }
 
 void Door_L3::CheckItemAndSlot(const std::string& Item) {

@@ -43,7 +43,7 @@ void Door_L4::describe(engine::Schema<Door_L4>& schema) {
     schema.ignores({"Focus", "PressOnBut", "LiftOpen", "ReleaseButton"});
 }
 
-void Door_L4::start() { setHint(226); }
+void Door_L4::start() { setHint(226_label); }
 
 void Door_L4::update() {
     const bool inPlay = followPlayer();
@@ -61,7 +61,7 @@ void Door_L4::CheckItemAndSlot(const std::string& Item) {
         Indicator->get<engine::Mesh>().setMaterial(RedGlow);
         Indicator->child(0).get<engine::Light>().setEnabled(false);
         Keypad->get<puzzles::keypadPuzzleScr>().keyPadActive = true;
-        setHint(228);
+        setHint(228_label);
     }
 }
 

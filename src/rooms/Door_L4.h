@@ -17,7 +17,7 @@ public:
     void FocusOnElement(engine::SceneObject& Focus);
     void CheckItemAndSlot(const std::string& Item);
     /// The keypad has refused a code.
-    void HintSwitch() { setHint(229); }
+    void HintSwitch() { setHint(229_label); }
     void DoorPreOpen();
 
     static void describe(engine::Schema<Door_L4>& schema);

@@ -28,7 +28,7 @@ void Door_L5::describe(engine::Schema<Door_L5>& schema) {
     schema.ignores({"TutorialController"});
 }
 
-void Door_L5::start() { setHint(222); }
+void Door_L5::start() { setHint(222_label); }
 
 void Door_L5::update() {
     if (followPlayer() && inOverview()) offer({FocusShuffle, FocusPuzBox, FocusKeypad, FocusLamp});
@@ -42,7 +42,7 @@ void Door_L5::CheckItemAndSlot(const std::string& Item) {
         OpenPuzDoor();
         DisableBoxCollider(*PuzDoor1);
         takeItem(Item);
-        setHint(224);
+        setHint(224_label);
     }
     if (Item == "Mirror_Item" && droppedOn("mir_place")) {
         Mirror->setActive(true);

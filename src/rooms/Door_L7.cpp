@@ -49,7 +49,7 @@ void Door_L7::describe(engine::Schema<Door_L7>& schema) {
     schema.watch("laptopUnlocked", &S::laptopUnlocked).method("SafeHandleFlip", &S::SafeHandleFlip);
 }
 
-void Door_L7::start() { setHint(239); }
+void Door_L7::start() { setHint(239_label); }
 
 void Door_L7::update() {
     if (!followPlayer()) return;
@@ -88,9 +88,9 @@ void Door_L7::CheckItemAndSlot(const std::string& Item) {
 }
 
 void Door_L7::HintControl() {
-    if (devicePicked) setHint(240);
-    if (devicePlugged) setHint(241);
-    if (CoderScreen->CardInserted) setHint(laptopUnlocked ? 243 : 242);
+    if (devicePicked) setHint(240_label);
+    if (devicePlugged) setHint(241_label);
+    if (CoderScreen->CardInserted) setHint(laptopUnlocked ? 243_label : 242_label);
 }
 
 void Door_L7::SafeHandleFlip() {

@@ -1,11 +1,12 @@
 #include "shell/HintController.h"
 
 #include "engine/data/Registration.h"
+#include "localisation/LabelLiteral.h"
 #include "localisation/MultiLangTextBase.h"
 
 namespace shell {
 
-constexpr int kNoVideoLabel = 92;
+constexpr int kNoVideoLabel = 92_label;
 
 const engine::Registration<HintController> kHintController("HintController");
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/Registration.h"
 #include "engine/visual/Camera.h"
+#include "localisation/LabelLiteral.h"
 #include "localisation/MultiLangTextBase.h"
 #include "shell/AdCall.h"
 #include "shell/AdCallInterstital.h"
@@ -17,8 +18,8 @@
 namespace shell {
 namespace {
 
-constexpr int kLoadingLabel = 16;
-constexpr int kWaitLabel = 110;
+constexpr int kLoadingLabel = 16_label;
+constexpr int kWaitLabel = 110_label;
 constexpr int kMenuTrack = 0;
 
 /// Rooms without a track of their own keep the one that is playing.

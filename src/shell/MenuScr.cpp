@@ -2,6 +2,7 @@
 
 #include "engine/data/Registration.h"
 #include "engine/ui/Image.h"
+#include "localisation/LabelLiteral.h"
 #include "localisation/MultiLangTextBase.h"
 #include "shell/Loading.h"
 #include "shell/Saved.h"
@@ -12,9 +13,9 @@
 namespace shell {
 namespace {
 
-constexpr int kNewGameLabel = 0;
-constexpr int kContinueLabel = 18;
-constexpr int kFinishedLabel = 104;
+constexpr int kNewGameLabel = 0_label;
+constexpr int kContinueLabel = 18_label;
+constexpr int kFinishedLabel = 104_label;
 
 constexpr engine::Axes kButtonIn{.x = kWidth};
 constexpr engine::Axes kButtonOut{.x = kWidth * 1.5f};

@@ -1,4 +1,5 @@
 #include "engine/visual/Environment.h"
+#include "localisation/LabelLiteral.h"
 #include "localisation/MultiLangTextBase.h"
 #include "shell/Loading.h"
 #include "shell/MenuScr.h"
@@ -8,8 +9,8 @@
 
 namespace shell {
 
-constexpr int kShadowsOnLabel = 261;
-constexpr int kShadowsOffLabel = 262;
+constexpr int kShadowsOnLabel = 261_label;
+constexpr int kShadowsOffLabel = 262_label;
 
 void MenuScr::backToMainButs(engine::SceneObject& panel) {
     Slide(*this, panel, kOut);

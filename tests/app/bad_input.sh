@@ -25,11 +25,15 @@ for name in sound faulty; do
 done
 echo '- name: thing' > "$work/data/scenes/sound.yaml"
 printf -- '- name: thing\n  Text: {font: gothic}\n' > "$work/data/scenes/faulty.yaml"
+mkdir "$work/data/labels"
+echo '0: {en: One, ru: Один, kk: Бір}' > "$work/data/labels/few.yaml"
+echo '{first: only, scenes: {only: scenes/sound}, resources: {LabelsData: labels}}' > "$work/data/games/terse.yaml"
 game=("$thirteen" --data "$work/data")
 
 "${game[@]}" sound --check || failed=1
 refuses 'faulty.yaml:2: .*gothic' env -u SDL_VIDEODRIVER -u DISPLAY "${game[@]}" faulty --check
 refuses 'faulty.yaml:2: .*gothic' "${game[@]}" faulty
+refuses 'no label [0-9]+, which the code sets' "${game[@]}" terse --check
 refuses 'chess' "${game[@]}" chess
 refuses 'nowhere' "$thirteen" --data "$work/nowhere"
 refuses '--colour' "${game[@]}" sound --colour

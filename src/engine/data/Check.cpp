@@ -7,6 +7,16 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+std::vector<GameCheck::Function>& gameChecks() {
+    static std::vector<GameCheck::Function> checks;
+    return checks;
+}
+
+}  // namespace
+
+GameCheck::GameCheck(Function check) { gameChecks().push_back(check); }
 
 std::vector<std::string> checkGame(const DataFolder& data, const GameFile& game) {
     Faults faults;
@@ -16,6 +26,7 @@ std::vector<std::string> checkGame(const DataFolder& data, const GameFile& game)
             faults.attempt([&] { data.document(name, resource.second); });
         }
     }
+    for (GameCheck::Function check : gameChecks()) faults.attempt([&] { check(data, game); });
     return faults.lines();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/time/Animation.h"
+#include "localisation/LabelLiteral.h"
 #include "puzzles/keypads/keypadPuzzleScr.h"
 #include "puzzles/mechanics/IndicatorLamp.h"
 #include "puzzles/mechanics/PickTappedObject.h"
@@ -86,7 +87,7 @@ void GlowLampsPuz::checkCombo() {
     completed = true;
     engine::playSound(object());
     keyPad->callKeyPad();
-    box->SendHint(77);
+    box->SendHint(77_label);
 }
 
 void GlowLampsPuz::returnNullColor() {

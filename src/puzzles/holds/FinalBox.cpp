@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
+#include "localisation/LabelLiteral.h"
 
 namespace puzzles {
 
@@ -21,7 +22,7 @@ void FinalBox::describe(engine::Schema<FinalBox>& schema) {
 }
 
 void FinalBox::UnlockBox() {
-    Box->SendHint(60);
+    Box->SendHint(60_label);
     fboxUnlocked = true;
 }
 

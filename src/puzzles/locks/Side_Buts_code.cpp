@@ -3,6 +3,7 @@
 #include "boxlevels/Level_eb2.h"
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "localisation/LabelLiteral.h"
 #include "puzzles/mechanics/PickTappedObject.h"
 #include "puzzles/mechanics/PressTween.h"
 
@@ -49,7 +50,7 @@ void Side_Buts_code::CheckCode() {
     auto& chest = Box->get<boxlevels::Level_eb2>();
     chest.boxPreOpened = true;
     chest.RestoreButs();
-    chest.SendHint(75);
+    chest.SendHint(75_label);
     codeEntered = true;
     chest.unFocus();
 }

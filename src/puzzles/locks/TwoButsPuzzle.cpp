@@ -3,6 +3,7 @@
 #include "boxlevels/Level_3_1.h"
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "localisation/LabelLiteral.h"
 #include "puzzles/mechanics/PickTappedObject.h"
 #include "puzzles/mechanics/PressTween.h"
 
@@ -49,7 +50,7 @@ void TwoButsPuzzle::openHexKeeper() {
     engine::playSound(*HexKeeper);
     auto& box = named("b4").get<boxlevels::Level_3_1>();
     box.FocusOnElement(named("focus_hex_keeper"));
-    box.SendHint(59);
+    box.SendHint(59_label);
 }
 
 }  // namespace puzzles

@@ -3,6 +3,7 @@
 #include "boxlevels/Level_4.h"
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "localisation/LabelLiteral.h"
 
 namespace puzzles {
 
@@ -14,7 +15,7 @@ void tenColCheck::report(const engine::SceneObject& other, bool inside) {
     if (other.name() != "Arrow") return;
     auto& level = Box->get<boxlevels::Level_4>();
     level.lockActive = inside;
-    level.SendHint(inside ? 63 : 62);
+    level.SendHint(inside ? 63_label : 62_label);
     if (auto* click = object().tryGet<engine::AudioSource>()) click->play();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "localisation/LabelLiteral.h"
 #include "rooms/shape/FocusRow.h"
 
 namespace rooms {
@@ -16,7 +17,7 @@ public:
     using Object = engine::Ref<engine::SceneObject>;
 
     /// The hint that fits any level.
-    static constexpr int kGenericHint = 52;
+    static constexpr int kGenericHint = 52_label;
 
     /// The spot that the camera frames; empty in the overview.
     std::string CurrentFocus;
