@@ -11,6 +11,11 @@ const std::shared_ptr<const Model>& Mesh::model() const {
     return model_;
 }
 
+void Mesh::setShape(Shape shape) {
+    shape_ = std::move(shape);
+    model_.reset();
+}
+
 void Mesh::setMaterial(SharedMaterial material) {
     if (!material) throw Fault("no material for " + object().path());
     material_ = std::move(material);
@@ -39,12 +44,7 @@ const SharedMaterial& Mesh::plainMaterial() {
 }
 
 void Mesh::describe(Schema<Mesh>& schema) {
-    for (const Shape::Key& key : Shape::keys()) {
-        schema.custom(key.name, [&key](Mesh& self, const Node& node, Reading& reading) {
-            key.read(self.shape_, node, reading);
-        });
-    }
-    schema.check([](Mesh& self, const Node& node) { self.shape_.check(node); });
+    describeShape(schema, &Mesh::shape_);
     schema.field("material", &Mesh::material_).field("tint", &Mesh::tint).field("moves", &Mesh::moves);
     schema.field("shadow", &Mesh::castsShadow).field("crossGrain", &Mesh::crossGrain);
 }

@@ -22,6 +22,9 @@ public:
     const Geometry& geometry() const { return model()->fine; }
     const std::shared_ptr<const Model>& model() const;
 
+    /// A shape of no kind draws nothing.
+    void setShape(Shape shape);
+
     /// Writing to it changes every mesh that uses it. Never null.
     const SharedMaterial& sharedMaterial() const { return material_; }
     void setMaterial(SharedMaterial material);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Says which video an object would show. No scene has one, so nothing plays it.
+/// Says which video an object would show. Nothing decodes or plays it.
 class VideoPlayer : public Component {
 public:
     enum class Source { Clip, Address };

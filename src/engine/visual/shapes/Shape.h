@@ -11,6 +11,8 @@ namespace engine {
 
 class Node;
 class Reading;
+template <class T>
+class Schema;
 
 /// A shape's triangles at two levels of detail, which have the same patches.
 struct Model {
@@ -54,5 +56,16 @@ struct Shape {
     /// Equal shapes share one for as long as any of them holds it.
     std::shared_ptr<const Model> model() const;
 };
+
+/// Lets scene data give a shape's keys among the owner's own.
+template <class T>
+void describeShape(Schema<T>& schema, Shape T::*shape) {
+    for (const Shape::Key& key : Shape::keys()) {
+        schema.custom(key.name, [&key, shape](T& self, const Node& node, Reading& reading) {
+            key.read(self.*shape, node, reading);
+        });
+    }
+    schema.check([shape](T& self, const Node& node) { (self.*shape).check(node); });
+}
 
 }  // namespace engine
