@@ -130,6 +130,7 @@ bool leavesRoom(const SceneObject& button) {
                                            "OnButtonClick EXIT_GC", "OnButtonClick NEXT",
                                            "FinalButton",           "ToMainMenu",
                                            "HideExit exit"};
+    if (button.name() == "YesBut") return true;  // The older menu quits by a thing, not by a button.
     return std::ranges::any_of(kCalls, [&](std::string_view call) { return clicks(button, call); });
 }
 

@@ -51,6 +51,7 @@ Made makeUpright(const Shape& shape, Detail detail) {
         case Kind::Disc: return makeFlat(shape, detail);
         case Kind::Tube: return makeTube(shape, detail);
         case Kind::File: return {shape.file->fine};
+        case Kind::None: return {};
         default: return makeBox(shape, detail);
     }
 }

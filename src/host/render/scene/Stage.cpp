@@ -62,8 +62,10 @@ void Stage::update(std::span<const engine::Mesh* const> meshes, engine::Steps no
     for (Prop* prop : live_) prop->live = false;
     live_.clear();
     for (const engine::Mesh* mesh : meshes) {
+        if (mesh->geometry().vertices.empty()) continue;
         Prop*& prop = byMesh_[mesh];
-        if (!prop || !prop->mesh) {
+        // A mesh that has changed its shape is another prop, and its old one is hidden.
+        if (!prop || !prop->mesh || prop->model != mesh->model()) {
             prop = &props_.emplace_back();
             prop->mesh = mesh;
         }
