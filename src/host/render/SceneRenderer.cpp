@@ -36,9 +36,17 @@ constexpr engine::Steps kLongestGap = 8;
 /// would keep them all, each in the heap of its own thread.
 void returnLargeBuffersWhenFreed() {
 #ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // Above what a software rasteriser takes and frees in each frame, or it would fault those pages in anew.
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
+/// What the last room used lies scattered among what stays, where `free` does not hand it back.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -108,6 +116,8 @@ void SceneRenderer::Parts::follow(const World& world) {
     if (baked.makeRoom(stage)) {
         newRoom = true;
         patterns.dropUnused();
+        pictures.dropUnused();
+        returnFreedMemory();
     }
 
     // Painting starts before the player turns to see it.

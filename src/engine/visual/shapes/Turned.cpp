@@ -91,7 +91,7 @@ void addCuts(GeometryBuilder& builder, const std::vector<Run>& runs, const Sweep
 Made makeTurned(const Shape& shape, Detail detail) {
     const bool fine = detail == Detail::Fine;
     Vec2 low(1e30f), high(-1e30f);
-    for (Vec2 point : shape.outline) low = glm::min(low, point), high = glm::max(high, point);
+    for (const Vec2& point : shape.outline) low = glm::min(low, point), high = glm::max(high, point);
 
     float radius = high.x;
     if (shape.kind == Kind::Sphere) radius = std::max({shape.size.x, shape.size.y, shape.size.z});

@@ -74,7 +74,8 @@ std::vector<TriangleTree::Triangle> Tracer::collectTriangles() {
 bool Tracer::isBuried(const Site& site) const {
     const glm::mat3 axes = axesAround(site.normal);
     int inside = 0, outside = 0;
-    for (Vec3 way : {Vec3(0.5f, 0.1f, 0.86f), Vec3(-0.33f, 0.39f, 0.86f), Vec3(-0.2f, -0.47f, 0.86f)}) {
+    for (const Vec3& way :
+         {Vec3(0.5f, 0.1f, 0.86f), Vec3(-0.33f, 0.39f, 0.86f), Vec3(-0.2f, -0.47f, 0.86f)}) {
         const auto hit = tree_.nearest({site.position, axes * way, 2, groupsSeenBy(site)});
         if (++(hit && hit->fromBehind ? inside : outside) == 2) break;
     }

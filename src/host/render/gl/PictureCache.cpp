@@ -39,9 +39,12 @@ const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture,
 
 void PictureCache::endFrame() {
     ++frame_;
+    dropOlderThan(kFramesKept);
+}
+
+void PictureCache::dropOlderThan(long frames) {
     for (auto& [sampling, entries] : entries_) {
-        std::erase_if(entries,
-                      [&](const auto& entry) { return frame_ - entry.second.lastUse > kFramesKept; });
+        std::erase_if(entries, [&](const auto& entry) { return frame_ - entry.second.lastUse > frames; });
     }
 }
 

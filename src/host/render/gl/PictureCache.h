@@ -31,6 +31,8 @@ public:
 
     /// Frees the textures that no frame has asked for in a long while.
     void endFrame();
+    /// Frees those that the last frame did not ask for.
+    void dropUnused() { dropOlderThan(1); }
 
 private:
     struct Entry {
@@ -40,6 +42,7 @@ private:
     };
 
     static Entry load(const std::string& path, Sampling sampling);
+    void dropOlderThan(long frames);
     const Entry& use(const engine::PictureFile& picture, Sampling sampling);
 
     std::map<Sampling, std::map<std::string, Entry>> entries_;
