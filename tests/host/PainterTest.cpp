@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "support/TestWorld.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "host/window/Window.h"
+#include "support/TestWorld.h"
 
 namespace host {
 namespace {

@@ -104,7 +104,8 @@ std::vector<engine::Component*> activeComponents(const engine::World& world, std
 engine::Component* componentOn(const SceneObject& object, std::string_view type) {
     const std::type_info& wanted = *typeNamed(type).type;
     for (const auto& component : object.components()) {
-        if (typeid(*component) == wanted) return component.get();
+        const engine::Component& candidate = *component;
+        if (typeid(candidate) == wanted) return component.get();
     }
     return nullptr;
 }
