@@ -88,7 +88,7 @@ void Level_5_1::CheckItemAndSlot(const std::string& Item) {
     electrode->setActive(true);
     electrode->setPosition(DraggedToSlot->position() + kAboveSocket);
     engine::playSound(*electrode);
-    if (Item != kBlue) SendHint(66);
+    if (Item != kBlue) SendHint(66_label);
     DisableBoxCollider(*DraggedToSlot);
     checkBeam(static_cast<int>(socket - kSockets.begin()), Item);
     takeItem(Item);
@@ -112,7 +112,7 @@ void Level_5_1::checkBeam(int socket, const std::string& electrode) {
     lightBeams[2]->setActive(true);
     object().get<engine::Animation>().play();
     NixiesScr->get<puzzles::NixieScript>().EnableBoard();
-    SendHint(67);
+    SendHint(67_label);
 }
 
 void Level_5_1::RemoveFromSlot(std::string_view electrode) {

@@ -24,7 +24,7 @@ public:
 private:
     static constexpr int kSocketCount = 8;
 
-    void start() override { SendHint(64); }
+    void start() override { SendHint(64_label); }
     void update() override;
 
     Object electrodeOf(std::string_view item) const;

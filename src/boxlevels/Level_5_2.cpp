@@ -54,7 +54,7 @@ void Level_5_2::describe(engine::Schema<Level_5_2>& schema) {
     schema.method("callCamAnim", &S::callCamAnim).method("SendHint", &S::SendHint);
 }
 
-void Level_5_2::start() { setHint(111); }
+void Level_5_2::start() { setHint(111_label); }
 
 void Level_5_2::update() {
     copyFocus();
@@ -82,7 +82,7 @@ void Level_5_2::FocusOnElement(engine::SceneObject& Focus) {
 
 void Level_5_2::uncoverSlot() {
     hid_opened = true;
-    setHint(112);
+    setHint(112_label);
 }
 
 void Level_5_2::CheckItemAndSlot(const std::string& Item) {
@@ -107,7 +107,7 @@ void Level_5_2::insertPin() {
     }
     animation(*Shpilka).play("shpil_anim_press");
     if (!firstCodeActive) {
-        setHint(113);
+        setHint(113_label);
         animation(*Switcher).play("switch_first_pos");
         callAfter(3, &Level_5_2::SwitchAudio);
         callAfter(3.5f, &Level_5_2::ReelsFirstPos);
@@ -130,7 +130,7 @@ void Level_5_2::SwitchAudio() { engine::playSound(*Switcher); }
 
 void Level_5_2::SwitcherSecPos() {
     animation(*Shpilka).play("shpil_anim_drag");
-    setHint(115);
+    setHint(115_label);
     animation(*Switcher).play("switch_sec_pos");
 }
 
@@ -153,7 +153,7 @@ void Level_5_2::SetCode(int value) {
     if (firstCodeActive && !firstCodeEntered) {
         if (!enterDigit(value, code, valid_code)) return;
         log("Done");
-        setHint(114);
+        setHint(114_label);
         firstCodeEntered = true;
         callAfter(2.2f, &Level_5_2::AirSoundPlay);
         FocusOnElement(*FocusMagCut);

@@ -56,7 +56,7 @@ void Level_sb1::CheckItemAndSlot(const std::string& Item) {
     scanOn->setActive(true);
     EnableBoxCollider(*scan);
     uvCatcher->get<engine::Mesh>().setMaterial(uv);
-    SendHint(79);
+    SendHint(79_label);
 }
 
 void Level_sb1::BoxPreOpen() {

@@ -17,7 +17,7 @@ public:
     static void describe(engine::Schema<Level_sb1>& schema);
 
 private:
-    void start() override { SendHint(78); }
+    void start() override { SendHint(78_label); }
     void update() override;
 
     void ReleaseButton();

@@ -6,6 +6,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/time/Animation.h"
 #include "engine/visual/Sprite.h"
+#include "localisation/LabelLiteral.h"
 
 namespace puzzles {
 namespace {
@@ -57,7 +58,7 @@ void NixieScript::RunCutScene() {
         engine::playSound(*WireDoor);
         box.DoorOpened = true;
         engine::setBoxCollider(*Hint1, true);
-        box.SendHint(65);
+        box.SendHint(65_label);
     } else {
         FrontHandle->get<engine::Animation>().play();
         engine::playSound(*FrontHandle);

@@ -5,6 +5,7 @@
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
+#include "localisation/LabelLiteral.h"
 #include "puzzles/keypads/Scan_Hold.h"
 #include "puzzles/mechanics/IndicatorLamp.h"
 #include "puzzles/mechanics/PressTween.h"
@@ -42,7 +43,7 @@ void Safe_keypad::AnimBut(const std::string& name) {
     kKeyStroke.press(*this, named(name));
     engine::playSound(*Buttons);
     if (!keyPadActive) return;
-    Box->get<boxlevels::Level_sb1>().SendHint(80);
+    Box->get<boxlevels::Level_sb1>().SendHint(80_label);
 
     const bool digit = name != "kOK" && name != "kCancel";
     if (!digit) ++bcnt;
