@@ -22,6 +22,8 @@ public:
     /// Once set, a cut-scene never ends.
     bool gameOver = false;
 
+    /// Forgets a cut-scene that is still running, so that it does not reach into the next level.
+    void dropCutScene();
     /// Frames a spot until the player steps back.
     void focusOnSide(engine::SceneObject& spot, float zoom, float rot, float updown);
     /// Frames a spot between letterbox bars, with the room frozen for `duration` seconds.
@@ -89,7 +91,9 @@ private:
     void leaveSpot(float zoom, engine::Vec3 pivot);
     void useAngleLimits(bool on);
     void CutSceneTape();
+    void showBars(bool shown);
 
+    bool barsShown_ = false;
     engine::Ref<engine::SceneObject> CUP;
     engine::Ref<engine::SceneObject> CDN;
     engine::Ref<engine::SceneObject> unFocusBut;

@@ -54,8 +54,7 @@ void VeskOrbitCam::focusOnSide(engine::SceneObject& spot, float zoom, float rot,
 void VeskOrbitCam::focusOnCut(engine::SceneObject& spot, float zoom, float rot, float updown,
                               float duration) {
     aimAt(spot, zoom, rot, updown);
-    CUP->get<engine::Animation>().play("cup_show");
-    CDN->get<engine::Animation>().play("cdn_show");
+    showBars(true);
     callAfter(duration, &VeskOrbitCam::CutSceneTape);
     shell::gui(world()).suspendPlay("CUT_SCENE");
 }
@@ -73,12 +72,22 @@ void VeskOrbitCam::aimAt(const engine::SceneObject& spot, float zoom, float rot,
 
 void VeskOrbitCam::CutSceneTape() {
     if (gameOver) return;
-    CUP->get<engine::Animation>().play("cup_hide");
-    CDN->get<engine::Animation>().play("cdn_hide");
+    showBars(false);
 
     // A cut-scene can outlast its room, and must not bring a finished room back into play.
     shell::ImageFade& gui = shell::gui(world());
     if (gui.resumePlay() && gui.currentRoom == kSelfLeavingRoom) unFocusCamera();
+}
+
+void VeskOrbitCam::dropCutScene() {
+    cancelCalls();
+    if (barsShown_) showBars(false);
+}
+
+void VeskOrbitCam::showBars(bool shown) {
+    barsShown_ = shown;
+    CUP->get<engine::Animation>().play(shown ? "cup_show" : "cup_hide");
+    CDN->get<engine::Animation>().play(shown ? "cdn_show" : "cdn_hide");
 }
 
 void VeskOrbitCam::unFocusCamera() {

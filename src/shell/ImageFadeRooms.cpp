@@ -55,10 +55,13 @@ void ImageFade::NextRoom() {
 }
 
 engine::Routine ImageFade::fadeThroughBlack() {
+    // A level may have ended behind a curtain of its own colour, and must not show again.
+    const engine::Color from =
+        curtain(world()).enabled() ? curtain(world()).color : engine::kBlack.withAlpha(0);
     curtain(world()).setEnabled(true);
     for (float elapsed = 0; elapsed <= 2; elapsed += frameTime()) {
         UIHolder->setActive(false);
-        tint(world(), "Loading", engine::kBlack, elapsed);
+        curtain(world()).color = engine::lerp(from, engine::kBlack, std::min(elapsed, 1.f));
         narrowView(world(), kOverviewFieldOfView, elapsed);
         co_await engine::nextFrame;
     }
@@ -89,6 +92,7 @@ void ImageFade::LoadNextRoom() {
     }
 
     solved_ = false;
+    camera::orbitCamera(world()).dropCutScene();
     camera::orbitCamera(world()).unFocusCamera();
     Boxes[currentRoom]->setActive(true);
     DefineColliders(true);

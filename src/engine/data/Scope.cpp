@@ -84,10 +84,12 @@ std::optional<Node> Scope::rewriteMap(const Node& node) {
     const auto entries = node.entries();
     std::vector<Node::Entry> changed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool namedKey = entries[i].key.text().starts_with('$');
         std::optional<Node> value = rewrite(entries[i].value);
-        if (!value) continue;
+        if (!value && !namedKey) continue;
         if (changed.empty()) changed.assign(entries.begin(), entries.end());
-        changed[i].value = std::move(*value);
+        if (namedKey) changed[i].key = evaluate(entries[i].key);
+        if (value) changed[i].value = std::move(*value);
     }
     if (changed.empty()) return {};
     return Node::map(node.where(), std::move(changed));

@@ -42,11 +42,6 @@ constexpr double kMostAlive = 2000;
 
 const Recipe& recipeOf(Particles::Look look) { return kRecipes[static_cast<int>(look)]; }
 
-Color blend(Color from, Color to, float share) {
-    return {lerp(from.r, to.r, share), lerp(from.g, to.g, share), lerp(from.b, to.b, share),
-            lerp(from.a, to.a, share)};
-}
-
 /// A direction at most `spread` degrees off +Y, from two numbers between 0 and 1.
 Vec3 withinCone(float spread, float first, float second) {
     const float up = lerp(1, std::cos(toRadians(spread)), first);
@@ -96,7 +91,7 @@ std::vector<Particles::Particle> Particles::alive() const {
         const float phase = 2 * kPi * random(7) + spent * 5;
         const Vec3 sway = Vec3(std::sin(phase), 0, std::cos(phase * 1.3f)) * (recipe.sway * born * spent);
 
-        Color shade = blend(first, last, spent);
+        Color shade = lerp(first, last, spent);
         shade.a *= std::min({1.f, spent / recipe.fadeIn, (1 - spent) * 2.5f});
         particles.push_back({origin + start + launch * age + pull * (age * age / 2) + sway,
                              (launch + pull * age) * recipe.streak,
