@@ -29,6 +29,12 @@ void PowerExit::start() {
     const int saved = shell::saved(world()).getInt(kSavedLevel);
     Level = saved >= 0 && saved < kLevels ? saved : 0;
     returnScreen();
+
+    // The silence outlasts a visit to a level, so the lever must show it on the way back.
+    if (world().listener().paused) {
+        sound = false;
+        shell::throwSoundLever(*this, *trigger, sound);
+    }
 }
 
 void PowerExit::pressAnim(engine::SceneObject& button) {
