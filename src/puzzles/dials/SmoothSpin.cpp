@@ -1,0 +1,29 @@
+#include "puzzles/dials/SmoothSpin.h"
+
+#include <cmath>
+
+#include "engine/data/Registration.h"
+
+namespace puzzles {
+
+const engine::Registration<SmoothSpin> kSmoothSpin("SmoothSpin");
+
+void SmoothSpin::describe(engine::Schema<SmoothSpin>& schema) {
+    describeDial(schema);
+    schema.watch("rotationDegreeCount", &SmoothSpin::rotationDegreeCount);
+}
+
+void SmoothSpin::update() {
+    // Rounding comes first: fractions dropped from the count alone would let the disc drift off the pointer.
+    const float turn = std::nearbyint(engine::angleBetween(lastRotation, std::nearbyint(temper)));
+    lastRotation += turn;
+    rotationDegreeCount += turn;
+    if (const auto wanted = followPointer()) {
+        temper = *wanted;
+        disc->setLocalEuler({0, rotationDegreeCount, 0});
+    }
+}
+
+float SmoothSpin::offsetOf(float angle) const { return std::nearbyint(angle); }
+
+}  // namespace puzzles
