@@ -5,6 +5,7 @@
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
 #include "puzzles/mechanics/Coordinate.h"
+#include "puzzles/mechanics/InputBlocked.h"
 
 namespace puzzles {
 namespace {
@@ -24,7 +25,7 @@ void HexBoltScript::describe(engine::Schema<HexBoltScript>& schema) {
 void HexBoltScript::update() {
     const float before = rotationDegreeCount;
     if (countTurn()) unlock();
-    if (!isHeld() || named("BLOCKER").get<engine::BoxCollider>().enabled()) return letGo();
+    if (!isHeld() || inputBlocked(world())) return letGo();
     if (!LockOpened) {
         HitArea->setEnabled(true);
         engine::setBoxCollider(*disc, false);

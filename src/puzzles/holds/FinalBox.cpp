@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
 #include "localisation/LabelLiteral.h"
+#include "puzzles/mechanics/InputBlocked.h"
 
 namespace puzzles {
 
@@ -45,7 +46,7 @@ void FinalBox::update() {
 
 bool FinalBox::canBePulled() const {
     return fboxUnlocked && camera::orbitCamera(world()).CurrentFocus == "focus_final_box" &&
-           !named("BLOCKER").get<engine::BoxCollider>().enabled();
+           !inputBlocked(world());
 }
 
 void FinalBox::slideToward(engine::Vec3 target, float unitsPerSecond) {

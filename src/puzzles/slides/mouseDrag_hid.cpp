@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/InputBlocked.h"
 
 namespace puzzles {
 
@@ -16,7 +17,7 @@ void mouseDrag_hid::describe(engine::Schema<mouseDrag_hid>& schema) {
 }
 
 void mouseDrag_hid::onDrag() {
-    if (partPulled || named("BLOCKER").get<engine::BoxCollider>().enabled()) return;
+    if (partPulled || inputBlocked(world())) return;
     shift(Coordinate::WorldX, takeMovement().x);
 }
 

@@ -3,6 +3,7 @@
 #include "boxlevels/Level_3.h"
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
+#include "puzzles/mechanics/InputBlocked.h"
 
 namespace puzzles {
 
@@ -16,7 +17,7 @@ void mouseDrag_x_axis::describe(engine::Schema<mouseDrag_x_axis>& schema) {
 void mouseDrag_x_axis::onDrag() {
     const auto& level = Box->get<boxlevels::Level_3>();
     if (!level.shtiftPressed || level.shtiftReleased) return;
-    if (!named("BLOCKER").get<engine::BoxCollider>().enabled()) shift(Coordinate::WorldX, takeMovement().x);
+    if (!inputBlocked(world())) shift(Coordinate::WorldX, takeMovement().x);
 }
 
 void mouseDrag_x_axis::onRelease() {

@@ -3,6 +3,7 @@
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
 #include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/InputBlocked.h"
 #include "shell/InventoryScript.h"
 
 namespace puzzles {
@@ -17,7 +18,7 @@ void mouseDrag_y_axis::describe(engine::Schema<mouseDrag_y_axis>& schema) {
 }
 
 void mouseDrag_y_axis::onDrag() {
-    if (!shtiftPressed || shtiftReleased || named("BLOCKER").get<engine::BoxCollider>().enabled()) return;
+    if (!shtiftPressed || shtiftReleased || inputBlocked(world())) return;
     shift(Coordinate::WorldY, takeMovement().y);
 }
 
