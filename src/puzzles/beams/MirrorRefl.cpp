@@ -29,7 +29,7 @@ void MirrorRefl::describe(engine::Schema<MirrorRefl>& schema) {
 void MirrorRefl::onDrag() {
     const engine::Vec2 change = takeMovement() / -100.f;
     const auto turn = [](engine::SceneObject& part, Coordinate number, float by, Travel bounds) {
-        const auto [low, high] = std::minmax(bounds.min, bounds.max);
+        const auto [low, high] = bounds.ordered();
         setValue(part, number, engine::clamp(puzzles::valueOf(part, number) + by, low, high));
     };
     turn(object(), Coordinate::TurnY, change.x, travel);

@@ -10,6 +10,9 @@ namespace puzzles {
 struct Travel {
     float min = -2;
     float max = -1.78f;
+
+    /// For a handle whose bounds may be given either way round.
+    Travel ordered() const { return min <= max ? *this : Travel{max, min}; }
 };
 
 /// Mixed into a handle that follows the pointer's movement from one frame to the next.

@@ -1,7 +1,5 @@
 #include "puzzles/turns/LeverHandle.h"
 
-#include <algorithm>
-
 #include "engine/data/Registration.h"
 #include "puzzles/mechanics/SpringBack.h"
 #include "rooms/Door_D1.h"
@@ -40,9 +38,7 @@ void LeverHandle::onPress() {
 }
 
 void LeverHandle::onDrag() {
-    if (doorPreOpened) return;
-    const auto [low, high] = std::minmax(travel.min, travel.max);
-    shift(Coordinate::TurnZ, -takeMovement().y, {low, high});
+    if (!doorPreOpened) shift(Coordinate::TurnZ, -takeMovement().y, travel.ordered());
 }
 
 void LeverHandle::onRelease() {
