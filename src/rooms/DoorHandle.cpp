@@ -4,7 +4,6 @@
 
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
-#include "puzzles/mechanics/SpringBack.h"
 
 namespace rooms {
 namespace {
@@ -22,16 +21,10 @@ void DoorHandle::describe(engine::Schema<DoorHandle>& schema) {
     schema.watch("doorPreOpened", &DoorHandle::doorPreOpened).method("LockOpened", &DoorHandle::LockOpened);
 }
 
-void DoorHandle::start() { originalRotation = object().localRotation(); }
-
-void DoorHandle::update() {
-    if (restoreRotation) restoreRotation = !puzzles::springBack(object(), originalRotation, 10);
-}
+void DoorHandle::update() { turnBack(10); }
 
 void DoorHandle::onPress() {
-    if (doorPreOpened) return;
-    grab();
-    restoreRotation = false;
+    if (!doorPreOpened) SprungHandle::onPress();
 }
 
 void DoorHandle::onDrag() {

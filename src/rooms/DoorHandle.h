@@ -1,12 +1,12 @@
 #pragma once
 
-#include "puzzles/mechanics/PointerDeltaDrag.h"
+#include "puzzles/mechanics/SprungHandle.h"
 
 namespace rooms {
 
 /// A door handle that is pushed down by dragging and springs back. Pushed to its end while its lock
 /// is open, it asks its room to set the door ajar.
-class DoorHandle : public puzzles::PointerDeltaDrag {
+class DoorHandle : public puzzles::SprungHandle {
 public:
     bool lockOpened = false;
     /// The door is ajar, and the handle ignores the pointer from now on.
@@ -20,15 +20,12 @@ public:
     static void describe(engine::Schema<DoorHandle>& schema);
 
 private:
-    void start() override;
     void update() override;
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
 
     engine::Ref<engine::SceneObject> Level;
-    engine::Quat originalRotation = engine::kNoRotation;
-    bool restoreRotation = false;
 };
 
 }  // namespace rooms

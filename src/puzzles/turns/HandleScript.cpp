@@ -3,7 +3,6 @@
 #include "boxlevels/Level_2.h"
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
-#include "puzzles/mechanics/SpringBack.h"
 
 namespace puzzles {
 namespace {
@@ -31,13 +30,11 @@ void HandleScript::update() {
         Box->get<boxlevels::Level_2>().BoxPreOpen();
         callAfter(0.5f, &HandleScript::enableDoor);
     }
-    if (restoreRotation) restoreRotation = !springBack(object(), originalRotation, 10);
+    turnBack(10);
 }
 
 void HandleScript::onPress() {
-    if (boxPreOpened) return;
-    grab();
-    restoreRotation = false;
+    if (!boxPreOpened) SprungHandle::onPress();
 }
 
 void HandleScript::onDrag() {

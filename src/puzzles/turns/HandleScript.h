@@ -1,16 +1,15 @@
 #pragma once
 
-#include "puzzles/mechanics/PointerDeltaDrag.h"
+#include "puzzles/mechanics/SprungHandle.h"
 
 namespace puzzles {
 
 /// The cabinet's handle. Pulled right down, it sets the door ajar and becomes a part of it.
-class HandleScript : public PointerDeltaDrag {
+class HandleScript : public SprungHandle {
 public:
     static void describe(engine::Schema<HandleScript>& schema);
 
 private:
-    void start() override { originalRotation = object().localRotation(); }
     void update() override;
     void onPress() override;
     void onDrag() override;
@@ -20,8 +19,6 @@ private:
 
     engine::Ref<engine::SceneObject> Box, Door;
     bool boxPreOpened = false;
-    engine::Quat originalRotation = engine::kNoRotation;
-    bool restoreRotation = false;
 };
 
 }  // namespace puzzles

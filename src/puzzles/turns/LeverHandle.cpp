@@ -1,7 +1,6 @@
 #include "puzzles/turns/LeverHandle.h"
 
 #include "engine/data/Registration.h"
-#include "puzzles/mechanics/SpringBack.h"
 #include "rooms/Door_D1.h"
 
 namespace puzzles {
@@ -19,8 +18,6 @@ void LeverHandle::describe(engine::Schema<LeverHandle>& schema) {
     schema.watch("doorOpened", &LeverHandle::doorOpened);
 }
 
-void LeverHandle::start() { originalRotation = object().localRotation(); }
-
 void LeverHandle::update() {
     if (!doorOpened && valueOf(Coordinate::TurnZ) < kPulledBelow) {
         auto& room = Level->get<rooms::Door_D1>();
@@ -28,13 +25,11 @@ void LeverHandle::update() {
         room.callAfter(2, [&room] { room.DoorOpen(); });
         doorOpened = true;
     }
-    if (restoreRotation) restoreRotation = !springBack(object(), originalRotation, 10);
+    turnBack(10);
 }
 
 void LeverHandle::onPress() {
-    if (doorPreOpened) return;
-    grab();
-    restoreRotation = false;
+    if (!doorPreOpened) SprungHandle::onPress();
 }
 
 void LeverHandle::onDrag() {

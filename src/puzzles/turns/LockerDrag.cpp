@@ -3,7 +3,6 @@
 #include "boxlevels/Level_4.h"
 #include "engine/data/Registration.h"
 #include "puzzles/mechanics/LidState.h"
-#include "puzzles/mechanics/SpringBack.h"
 
 namespace puzzles {
 
@@ -25,12 +24,7 @@ void LockerDrag::update() {
     } else {
         boxPreOpened = lidStateOf(*Box).boxPreOpened;
     }
-    if (restoreRotation && !boxPreOpened) restoreRotation = !springBack(object(), originalRotation, 5);
-}
-
-void LockerDrag::onPress() {
-    grab();
-    restoreRotation = false;
+    if (!boxPreOpened) turnBack(5);
 }
 
 void LockerDrag::onDrag() {

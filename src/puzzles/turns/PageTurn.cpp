@@ -14,11 +14,6 @@ void PageTurn::describe(engine::Schema<PageTurn>& schema) {
     schema.watch("restoreRotation", &PageTurn::restoreRotation);
 }
 
-void PageTurn::onPress() {
-    grab();
-    restoreRotation = false;
-}
-
 void PageTurn::update() {
     if (!restoreRotation) return;
     const bool turned = valueOf(Coordinate::TurnY) >= -0.77f;

@@ -3,7 +3,6 @@
 #include "boxlevels/Level_eb2.h"
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
-#include "puzzles/mechanics/SpringBack.h"
 
 namespace puzzles {
 
@@ -19,12 +18,7 @@ void RichagDrag::update() {
         fullRot = true;
         boxOpened |= Box->get<boxlevels::Level_eb2>().boxPreOpened;
     }
-    if (restoreRotation && springBack(object(), originalRotation, 10)) restoreRotation = fullRot = false;
-}
-
-void RichagDrag::onPress() {
-    grab();
-    restoreRotation = false;
+    if (turnBack(10)) fullRot = false;
 }
 
 void RichagDrag::onRelease() {

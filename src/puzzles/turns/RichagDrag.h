@@ -1,25 +1,21 @@
 #pragma once
 
-#include "puzzles/mechanics/PointerDeltaDrag.h"
+#include "puzzles/mechanics/SprungHandle.h"
 
 namespace puzzles {
 
 /// The scarab chest's lever. Once the side buttons have freed it, a full turn opens the lid.
-class RichagDrag : public PointerDeltaDrag {
+class RichagDrag : public SprungHandle {
 public:
     static void describe(engine::Schema<RichagDrag>& schema);
 
 private:
-    void start() override { originalRotation = object().localRotation(); }
     void update() override;
-    void onPress() override;
     void onDrag() override { shift(Coordinate::TurnZ, takeMovement().y); }
     void onRelease() override;
     void LateCall();
 
     engine::Ref<engine::SceneObject> Box;
-    engine::Quat originalRotation = engine::kNoRotation;
-    bool restoreRotation = false;
     /// It has reached its end since it was last at rest.
     bool fullRot = false;
     bool boxOpened = false;

@@ -4,7 +4,6 @@
 #include "boxlevels/Level_4.h"
 #include "engine/data/Registration.h"
 #include "puzzles/mechanics/LidState.h"
-#include "puzzles/mechanics/SpringBack.h"
 
 namespace puzzles {
 
@@ -16,13 +15,7 @@ void y_axis_drag::describe(engine::Schema<y_axis_drag>& schema) {
 }
 
 void y_axis_drag::update() {
-    if (!restoreRotation || lidStateOf(*Box).boxOpened) return;
-    restoreRotation = !springBack(object(), originalRotation, 5);
-}
-
-void y_axis_drag::onPress() {
-    grab();
-    restoreRotation = false;
+    if (restoreRotation && !lidStateOf(*Box).boxOpened) turnBack(5);
 }
 
 void y_axis_drag::onDrag() {

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "puzzles/mechanics/PointerDeltaDrag.h"
+#include "puzzles/mechanics/SprungHandle.h"
 
 namespace puzzles {
 
 /// A box's lid. Once ajar it can be lifted; it falls back unless it reaches "endPoint".
-class y_axis_drag : public PointerDeltaDrag {
+class y_axis_drag : public SprungHandle {
 public:
     static void describe(engine::Schema<y_axis_drag>& schema);
 
 private:
-    void start() override { originalRotation = object().localRotation(); }
     void update() override;
-    void onPress() override;
     void onDrag() override;
-    void onRelease() override { restoreRotation = true; }
     void onTriggerEnter(engine::SceneObject& other) override;
 
     engine::Ref<engine::SceneObject> Box;
-    engine::Quat originalRotation = engine::kNoRotation;
-    bool restoreRotation = false;
 };
 
 }  // namespace puzzles
