@@ -35,9 +35,14 @@ void Program::chooseGame(const std::string& name) {
 }
 
 void Program::enterRoom(const std::string& room) {
+    prepared();
+    // A level that is a scene of its own is where the run starts; the others are reached from the menu.
+    if (game_->scenes.contains(room)) {
+        if (!started()) firstScene_ = room;
+        return awaitScene(player(), room);
+    }
     if (!started()) {
-        engine::Preferences& preferences = save();
-        saveProgress(preferences, roomIndex(data_, *game_, room));
+        saveProgress(save(), roomIndex(data_, *game_, room));
         startPlaying(player());
     }
     awaitRoom(player(), room);
@@ -76,7 +81,7 @@ Player& Program::player() {
 
     run.session.emplace(run.world).afterStep = options_.afterStep;
     run.player.emplace(*run.session);
-    run.world.loadScene(game_->firstScene);
+    run.world.loadScene(firstScene_.empty() ? game_->firstScene : firstScene_);
     run.session->step();
     return *run.player;
 }

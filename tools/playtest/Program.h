@@ -63,6 +63,8 @@ private:
     std::filesystem::path scratchFolder_;
     engine::DataFolder data_;
     std::optional<engine::GameFile> game_;
+    /// Empty for the game's own first scene.
+    std::string firstScene_;
     std::unique_ptr<Run> run_;
 };
 

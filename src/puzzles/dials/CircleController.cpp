@@ -2,14 +2,13 @@
 
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/Notch.h"
 #include "rooms/Door_L1.h"
 
 namespace puzzles {
 namespace {
 
 constexpr std::string_view kRings[] = {"C1", "C2", "C3"};
-
-int notchAt(float angle) { return static_cast<int>(angle / 15); }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void CircleController::onDrag() {
     Angle = object().localEuler().z;
     if (mainPuzzleComplete) return;
     ScreenAngleDrag::turn(object(), drag_.angle(object()));
-    if (notchAt(object().localEuler().z) != notchAt(Angle)) engine::playSound(object());
+    if (crossesNotch(Angle, object().localEuler().z, 15)) engine::playSound(object());
 }
 
 }  // namespace puzzles

@@ -2,13 +2,9 @@
 
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/Notch.h"
 
 namespace puzzles {
-namespace {
-
-int notchAt(float degrees) { return static_cast<int>(degrees / 45); }
-
-}  // namespace
 
 const engine::Registration<KeySpinScript> kKeySpinScript("KeySpinScript");
 
@@ -18,9 +14,9 @@ void KeySpinScript::describe(engine::Schema<KeySpinScript>& schema) {
 }
 
 void KeySpinScript::update() {
-    const int notch = notchAt(rotationDegreeCount);
+    const float before = rotationDegreeCount;
     if (countTurn()) base->send("LockOpened");
-    if (!LockOpened && notch != notchAt(rotationDegreeCount)) {
+    if (!LockOpened && crossesNotch(before, rotationDegreeCount, 45)) {
         if (auto* click = object().tryGet<engine::AudioSource>()) click->play();
     }
     if (!isHeld()) return letGo();

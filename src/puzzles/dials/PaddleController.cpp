@@ -2,6 +2,7 @@
 
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "puzzles/mechanics/Notch.h"
 #include "puzzles/mechanics/ScreenAngleDrag.h"
 #include "rooms/Door_L8.h"
 
@@ -20,10 +21,9 @@ void PaddleController::start() {
 
 void PaddleController::onDrag() {
     constexpr ScreenAngleDrag kFromUpright{.baseAngle = 90};
-    const auto notch = [this] { return static_cast<int>(orb->euler().z / 15); };
-    const int before = notch();
+    const float before = orb->euler().z;
     ScreenAngleDrag::turn(*orb, kFromUpright.angle(*orb));
-    if (notch() != before) engine::playSound(object());
+    if (crossesNotch(before, orb->euler().z, 15)) engine::playSound(object());
 }
 
 void PaddleController::report(const engine::SceneObject& mark, bool placed) {

@@ -24,6 +24,4 @@ void SmoothSpin::update() {
     }
 }
 
-float SmoothSpin::offsetOf(float angle) const { return std::nearbyint(angle); }
-
 }  // namespace puzzles

@@ -4,6 +4,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
+#include "puzzles/mechanics/DialGrab.h"
 
 namespace puzzles {
 
@@ -11,6 +12,8 @@ namespace puzzles {
 /// A grab lasts until the pointer is let go, even while it strays off that area.
 class FreeDial : public engine::Component {
 protected:
+    explicit FreeDial(DialGrab::Keep keep = DialGrab::Keep::Exact) : grab_(keep) {}
+
     template <class Dial>
     static void describeDial(engine::Schema<Dial>& schema) {
         schema.required("disc", &FreeDial::disc).required("dummyPointer", &FreeDial::dummyPointer);
@@ -21,17 +24,13 @@ protected:
 
     virtual float dummyAngle() const = 0;
     virtual float discAngle() const = 0;
-    /// What a grab keeps of an angle.
-    virtual float offsetOf(float angle) const { return angle; }
 
     engine::Ref<engine::SceneObject> disc;
     /// At the disc's centre. It is turned to look at the pointer.
     engine::Ref<engine::SceneObject> dummyPointer;
 
 private:
-    float dummyOffset = 0;
-    float discOffset = 0;
-    bool mouseIsUp = true;
+    DialGrab grab_;
 };
 
 }  // namespace puzzles

@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/World.h"
-#include "engine/visual/Camera.h"
 
 namespace puzzles {
 
@@ -21,30 +18,21 @@ bool KeyedDial::countTurn() {
 bool KeyedDial::isHeld() const { return input().pointerHeld() && Key->isActive(); }
 
 void KeyedDial::followPointer() {
-    const auto hit = world().physics().cast(world().mainCamera().rayThrough(input().pointer()));
-    if (!hit) return;
-    if (hit->object->name() != hitArea_) {
-        mouseIsUp = true;
-        return;
-    }
-    dummyPointer->setRotation(engine::lookRotation(hit->point - dummyPointer->position()));
-    const float pointerAngle = dummyPointer->localEuler().y;
+    const Aim aim = aimDummy(world(), *dummyPointer, hitArea_);
+    if (aim == Aim::Nothing) return;
+    if (aim == Aim::Elsewhere) return grab_.letGo();
     const engine::Vec3 angles = disc->localEuler();
-    if (mouseIsUp) {
-        dummyOffset = std::nearbyint(pointerAngle);
-        discOffset = std::nearbyint(angles.y);
-        mouseIsUp = false;
-        return;
-    }
-    temper = std::nearbyint(discOffset + pointerAngle - dummyOffset);
+    const auto wanted = grab_.follow(dummyPointer->localEuler().y, angles.y);
+    if (!wanted) return;
+    temper = std::nearbyint(*wanted);
     if (!LockOpened) disc->setLocalEuler({angles.x, rotationDegreeCount, angles.z});
 }
 
 void KeyedDial::letGo() {
-    if (mouseIsUp) return;
+    if (!grab_.held()) return;
     if (lastRotation < 0) setCount(0);
     if (lastRotation > snapFrom_) setCount(limit_);
-    mouseIsUp = true;
+    grab_.letGo();
 }
 
 void KeyedDial::setCount(float degrees) {

@@ -4,6 +4,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/scene/Component.h"
+#include "puzzles/mechanics/DialGrab.h"
 
 namespace puzzles {
 
@@ -43,9 +44,7 @@ private:
     Object dummyPointer;
     Object Key;
 
-    float dummyOffset = 0;
-    float discOffset = 0;
-    bool mouseIsUp = true;
+    DialGrab grab_{DialGrab::Keep::WholeDegrees};
     float temper = 0;  ///< The angle at which the pointer wants the disc.
     float lastRotation = -1;
 

@@ -61,7 +61,9 @@ TEST_F(Save, AKillAtAnyInstantLeavesAWholeFile) {
     preferences.setInt("Privacy", 1);
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
-        for (int n = 0; writer == 0; ++n) preferences.setInt("CurrentRoom", n);
+        if (writer == 0) {
+            for (int n = 0;; ++n) preferences.setInt("CurrentRoom", n);  // Until it is killed.
+        }
         ASSERT_GT(writer, 0);
         usleep(2000 + round * 170);
         kill(writer, SIGKILL);

@@ -14,15 +14,16 @@ constexpr int kTimedSteps = 600;
 constexpr int kTimedFrames = 61;
 
 /// From files that have not been read yet to the room's first step.
-double loadMilliseconds(const engine::World& played) {
+double loadMilliseconds(const engine::World& played, const std::string& room) {
     const engine::DataFolder data(played.data().root());
     engine::Services services;
     services.log.sink = [](engine::Log::Level, std::string_view) {};
-    saveProgress(services.preferences,
-                 roomIndex(played.data(), played.game(), played.tagged("Level").back()->name()));
+    // A level that is a scene of its own loads alone.
+    const bool ownScene = played.game().scenes.contains(room);
+    if (!ownScene) saveProgress(services.preferences, roomIndex(played.data(), played.game(), room));
     engine::World world(data, played.game(), services);
     return medianMilliseconds(1, [&] {
-        world.loadScene(kGameScene);
+        world.loadScene(ownScene ? room : kGameScene);
         world.step();
     });
 }
@@ -35,7 +36,7 @@ void bench(Program& program, Screen& screen, const std::string& room, bool shado
     Session& session = program.player().session;
     const engine::World& world = session.world();
 
-    const double load = loadMilliseconds(world);
+    const double load = loadMilliseconds(world, room);
     const double logic = medianMilliseconds(kTimedSteps, [&] { session.step(); });
 
     host::Painter& painter = screen.painterFor(world);

@@ -99,6 +99,15 @@ void awaitRoom(Player& player, const std::string& room) {
     player.waitForView();
 }
 
+void awaitScene(Player& player, const std::string& scene) {
+    const World& world = player.session.world();
+    const auto ready = [&] { return world.sceneName() == scene && !isCurtainUp(world); };
+    if (!player.session.waitUntil(ready, kLongestWait)) {
+        fail("play did not begin in '{}': the scene is {}", scene, world.sceneName());
+    }
+    player.waitForView();
+}
+
 Objects heldItems(const World& world) {
     Objects icons;
     for (const engine::Component* slot : activeComponents(world, "DragAndDrop")) {
@@ -129,7 +138,7 @@ bool leavesRoom(const SceneObject& button) {
     constexpr std::string_view kCalls[] = {"OnButtonClick RELOAD",  "OnButtonClick EXIT_FINAL",
                                            "OnButtonClick EXIT_GC", "OnButtonClick NEXT",
                                            "FinalButton",           "ToMainMenu",
-                                           "HideExit exit"};
+                                           "HideExit exit",         "SceneLink.follow"};
     if (button.name() == "YesBut") return true;  // The older menu quits by a thing, not by a button.
     return std::ranges::any_of(kCalls, [&](std::string_view call) { return clicks(button, call); });
 }

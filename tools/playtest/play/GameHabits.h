@@ -22,6 +22,8 @@ void saveShadows(engine::Preferences& save);
 void startPlaying(Player& player);
 /// Until the loading screen has gone and the room answers.
 void awaitRoom(Player& player, const std::string& room);
+/// The same for a level that is a scene of its own.
+void awaitScene(Player& player, const std::string& scene);
 
 /// Closes the item notice, opens the drawer, and drags the item's icon onto the slot.
 void useItem(Player& player, const std::string& item, const std::string& slot);
