@@ -38,6 +38,12 @@ void CardEncoder::describe(engine::Schema<CardEncoder>& schema) {
     schema.method("ArrowControl", &S::ArrowControl);
     schema.check([](const S& encoder, const engine::Node& node) {
         if (encoder.AlphaBet.empty() || encoder.Nums.empty()) node.fail("a wheel needs symbols");
+        for (int wheel = 0; wheel < kWheels; ++wheel) {
+            const std::size_t symbols = (wheel == 0 ? encoder.AlphaBet : encoder.Nums).size();
+            if (static_cast<std::size_t>(encoder.positions_[wheel]) >= symbols) {
+                node.at(kPositions[wheel]).fail("beyond the wheel's symbols");
+            }
+        }
     });
 }
 
