@@ -3,6 +3,7 @@
 #include "camera/VeskOrbitCam.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/visual/Camera.h"
 #include "shell/ShellWorld.h"
 #include "support/TestWorld.h"
 
@@ -40,6 +41,7 @@ protected:
 - {name: BLOCKER, layer: 2, BoxCollider: {size: 1, enabled: false}}
 - {name: desk, at: [2, 1, 2], BoxCollider: {size: 0.1}}
 - {name: drawer, at: [2, 0.5, 2], BoxCollider: {size: 0.1}}
+- {name: focus_safe_keypad, at: [-2, 1, 2], BoxCollider: {size: 0.1}}
 - {name: wall, active: false, layer: 8, at: [0, 1, -4.5], BoxCollider: {size: [20, 20, 1]}}
 )"};
     camera::VeskOrbitCam& orbit = camera::orbitCamera(test.world);
@@ -69,6 +71,21 @@ TEST_F(OrbitCamera, StepsBackThroughOneLevelOfNesting) {
     test.world.input().keyDown(Key::Back);
     expectView({0, 1, 0}, 10, 30, 15);
     EXPECT_FALSE(test.object("back").isActive());
+}
+
+TEST_F(OrbitCamera, OnlyAReturnToTheSafeKeypadNarrowsTheView) {
+    float& fieldOfView = test.world.mainCamera().fieldOfView;
+    for (const char* parent : {"focus_safe_keypad", "desk"}) {
+        fieldOfView = 20;
+        orbit.focusOnSide(test.object(parent), 1, 0, 0);
+        orbit.focusOnSide(test.object("drawer"), 1, 0, 0);
+        fieldOfView = 60;
+        orbit.unFocusCamera();
+        EXPECT_EQ(fieldOfView, parent == std::string_view("desk") ? 40 : 20) << parent;
+        fieldOfView = 20;
+        orbit.unFocusCamera();
+        EXPECT_EQ(fieldOfView, 40);
+    }
 }
 
 TEST_F(OrbitCamera, TheBackKeyWaitsForAnOverlayAndAParentThatIsGoneMeansTheOverview) {
