@@ -135,8 +135,11 @@ void Door_L7::CardReturn() {
         .then(&Door_L7::DisableDoorCard);
 }
 
-void Door_L7::DoorPreOpen() {
-    tween(*Handle).rotateBy({.z = -0.15f}).time(0.3f).delay(2).ease("linear").then(&Door_L7::HandlePush);
+void Door_L7::DoorPreOpen() { callAfter(2, &Door_L7::PressHandle); }
+
+void Door_L7::PressHandle() {
+    tween(*Handle).rotateBy({.z = -0.15f}).time(0.3f).ease("linear").then(&Door_L7::HandlePush);
+    engine::playSound(*Handle);
 }
 
 }  // namespace rooms

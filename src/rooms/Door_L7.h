@@ -34,6 +34,7 @@ private:
     void CardReturn();
     void DisableDoorCard() { CardDoor->setActive(false); }
     void DoorPreOpen();
+    void PressHandle();
     void HandlePush() { setAjar(*Door, Hinge::Y, &Door_L7::DoorOpen); }
     void DoorOpen() { openDoor(*Door, Hinge::Y); }
 
