@@ -1,7 +1,6 @@
 #include "rooms/Door_L5.h"
 
 #include "engine/data/Registration.h"
-#include "engine/sound/AudioSource.h"
 #include "engine/time/Animation.h"
 #include "puzzles/keypads/keypadPuzzleScr.h"
 
@@ -50,11 +49,6 @@ void Door_L5::CheckItemAndSlot(const std::string& Item) {
         named("keypad").get<puzzles::keypadPuzzleScr>().codeAvailible = true;
         takeItem(Item);
     }
-}
-
-void Door_L5::DoorPreOpen() {
-    setAjar(*Door, Hinge::Z, &Door_L5::DoorOpen);
-    engine::playSound(*Door);
 }
 
 void Door_L5::OpenPuzDoor() {

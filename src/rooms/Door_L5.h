@@ -13,7 +13,7 @@ public:
     /// This room has no fallback hint.
     void SendHint() {}
     /// The keypad has accepted its code.
-    void DoorPreOpen();
+    void DoorPreOpen() { setAjar(*Door, Hinge::Z, &Door_L5::DoorOpen); }
 
     static void describe(engine::Schema<Door_L5>& schema);
 

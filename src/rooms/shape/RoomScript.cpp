@@ -1,5 +1,6 @@
 #include "rooms/shape/RoomScript.h"
 
+#include "engine/sound/AudioSource.h"
 #include "rooms/DoorHandle.h"
 #include "shell/ImageFade.h"
 
@@ -17,7 +18,13 @@ void RoomScript::retireHandle(engine::SceneObject& handle) {
 }
 
 void RoomScript::swingOpen(engine::SceneObject& leaf, Hinge hinge, float turns) {
-    tween(leaf).rotateBy(about(hinge, turns)).time(1).delay(2.5f).ease("linear");
+    constexpr float kStepBack = 2.5f;
+    tween(leaf).rotateBy(about(hinge, turns)).time(1).delay(kStepBack).ease("linear");
+    // The leaf's own sound is its latch; a door whose hinge has a voice of its own creaks as it swings.
+    if (engine::SceneObject* creak = leaf.childNamed("hinge")) {
+        callAfter(kStepBack,
+                  [voice = engine::Ref<engine::SceneObject>(*creak)] { engine::playSound(*voice); });
+    }
 }
 
 void RoomScript::openDoor(engine::SceneObject& leaf, Hinge hinge) {
