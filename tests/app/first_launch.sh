@@ -39,14 +39,14 @@ for size in 1024x768 1920x1080; do
     log=$work/log
     mkfifo "$work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -fbdir "$work" -nolisten tcp -terminate 3>"$work/display" 2>"$log" &
-    started+=($!)
+    started+=("$!")
     read -r number <"$work/display" || fail "Xvfb did not start"
 
     export DISPLAY=:$number XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
     : >"$log"
     "$thirteen" --size "$size" --verbose >>"$log" 2>&1 &
     game=$!
-    started+=($game)
+    started+=("$game")
 
     await "First frame shown"
     xdotool search --name '^Thirteen Rooms$' >/dev/null || fail "no window has the game's title"
