@@ -86,6 +86,7 @@ void Level_1::BoxOpen() {
     openLeaves(*Krishka, *Krishka2);
     blackfill->setActive(false);
     engine::playSound(object());
+    setHint(581_label);
 }
 
 }  // namespace boxlevels

@@ -10,7 +10,8 @@ public:
     void FocusOnElement(engine::SceneObject& Focus);
     void Focus();
     void PressOnBut();
-    void SendHint() { setHint(kGenericHint); }
+    /// The latch calls it once undone: the button is all that is left, so say so.
+    void SendHint() { setHint(580_label); }
     void BoxPreOpen();
     void BoxOpen();
 

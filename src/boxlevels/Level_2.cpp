@@ -37,6 +37,7 @@ void Level_2::describe(engine::Schema<Level_2>& schema) {
     schema.watch("butPressed", &S::butPressed).watch("lockOpened", &S::lockOpened);
     schema.method("Focus", &S::Focus).method("PressOnBut", &S::PressOnBut);
     schema.method("LockOpened", &S::LockOpened).method("BoxOpen", &S::BoxOpen);
+    schema.ignores({"butReleased"});  // No opening here waits for the button.
 }
 
 void Level_2::update() {
@@ -113,6 +114,7 @@ void Level_2::BoxPreOpen() {
 void Level_2::BoxOpen() {
     openDoor(*Door, -0.2f);
     EnableBoxCollider(*Box3);
+    setHint(582_label);
 }
 
 }  // namespace boxlevels

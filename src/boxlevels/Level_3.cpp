@@ -70,8 +70,6 @@ void Level_3::CheckItemAndSlot(const std::string& Item) {
     DisableBoxCollider(*Lock);
     takeItem(Item);
     engine::playSound(object());
-    // The key's own hint, to put it into a lock, no longer helps.
-    setHint(540_label);
 }
 
 void Level_3::LockOpened() {

@@ -33,6 +33,7 @@ void Level_4::describe(engine::Schema<Level_4>& schema) {
     schema.required("FocusLock", &S::FocusLock).required("FocusUp", &S::FocusUp);
     schema.required("FocusKrishka", &S::FocusKrishka);
     schema.watch("lockActive", &S::lockActive).watch("opened", &S::opened).method("Focus", &S::Focus);
+    schema.ignores({"PressOnBut", "ReleaseButton"});  // The box has no button of its own.
 }
 
 void Level_4::update() {
@@ -49,12 +50,13 @@ void Level_4::offerParts() {
     if (!boxPreOpened) {
         if (inOverview()) offer({Lock}, false);
     } else if (inOverview()) {
-        offer({Krishka, bElect}, false);
+        offer({Krishka}, false);
         offer({FocusKrishka});
+        if (boxOpened) offer({bElect}, false);
     } else if (atLid) {
         offer({FocusUp}, false);
         offer({Krishka});
-        offer({bElect}, boxOpened);
+        if (boxOpened) offer({bElect});
     }
 }
 
@@ -75,20 +77,27 @@ void Level_4::BoxPreOpen() {
     engine::playSound(object());
     frame(*FocusKrishka, kLidView);
     if (opened) return;
-    run(fadeOutCasing());
+    engine::Mesh& casing = MagnetMats->get<engine::Mesh>();
+    casing.part(0).setMaterial(Semi1);
+    casing.part(1).setMaterial(Semi2);
+    run(fadeInAndOut(*MagnetMats, false, kFadeSeconds));
     opened = true;
 }
 
-engine::Routine Level_4::fadeOutCasing() {
-    MagnetMats->get<engine::Mesh>().part(0).setMaterial(Semi1);
-    MagnetMats->get<engine::Mesh>().part(1).setMaterial(Semi2);
-    for (float elapsed = 0; elapsed < kFadeSeconds;) {
+engine::Routine Level_4::fadeInAndOut(engine::SceneObject& casing, bool fadeIn, float duration) {
+    engine::Mesh* mesh = casing.tryGet<engine::Mesh>();
+    if (!mesh) co_return;
+    const float from = fadeIn ? 0 : 1;
+    const float to = 1 - from;
+    for (float elapsed = 0; elapsed < duration;) {
         elapsed += frameTime();
+        const float done = std::min(elapsed / duration, 1.0f);
         for (const int part : {0, 1}) {
-            engine::Material& material = MagnetMats->get<engine::Mesh>().part(part).ownMaterial();
+            engine::Material& material = mesh->part(part).ownMaterial();
             material.makeFading();
-            material.opacity = std::max(0.0f, 1 - elapsed / kFadeSeconds);
+            material.opacity = from + (to - from) * done;
         }
+        // The magnet can no longer be dragged once its casing begins to fade.
         DisableBoxCollider(*Magnet);
         co_await engine::nextFrame;
     }

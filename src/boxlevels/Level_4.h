@@ -25,7 +25,8 @@ private:
     void update() override;
 
     void offerParts();
-    engine::Routine fadeOutCasing();
+    /// Fades the two parts of a mesh in or out.
+    engine::Routine fadeInAndOut(engine::SceneObject& casing, bool fadeIn, float duration);
 
     Object Magnet;
     Object MagnetMats;  ///< The magnet's casing, a mesh of two parts.

@@ -50,6 +50,7 @@ void Level_5_1::describe(engine::Schema<Level_5_1>& schema) {
     schema.watch("nodes", &S::nodes);
     schema.watch("DoorOpened", &S::DoorOpened).watch("KeeperOpened", &S::KeeperOpened);
     schema.method("BoxPreOpen", &S::BoxPreOpen).method("BoxOpen", &S::BoxOpen);
+    schema.ignores({"Focus", "PressOnBut", "ReleaseButton"});
 }
 
 void Level_5_1::update() {
@@ -108,8 +109,8 @@ void Level_5_1::checkBeam(int socket, const std::string& electrode) {
         lightBeams[1]->setActive(true);
         offer({BlueElectrode, RedElectrode}, false);
     }
-    if (!green || !blue) return;
-    lightBeams[2]->setActive(true);
+    if (green && blue) lightBeams[2]->setActive(true);
+    if (!std::ranges::all_of(lightBeams, [](const Object& beam) { return beam->isActive(); })) return;
     object().get<engine::Animation>().play();
     NixiesScr->get<puzzles::NixieScript>().EnableBoard();
     SendHint(67_label);
@@ -117,7 +118,7 @@ void Level_5_1::checkBeam(int socket, const std::string& electrode) {
 
 void Level_5_1::RemoveFromSlot(std::string_view electrode) {
     for (int socket = 0; socket < kSocketCount; ++socket) {
-        if (nodes[socket] != electrode) continue;
+        if (nodes[socket].find(electrode) == std::string::npos) continue;
         nodes[socket].clear();
         EnableBoxCollider(*nodesObj[socket]);
     }

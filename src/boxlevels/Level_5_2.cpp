@@ -52,6 +52,7 @@ void Level_5_2::describe(engine::Schema<Level_5_2>& schema) {
     schema.watch("firstCodeEntered", &S::firstCodeEntered).watch("secondCodeEntered", &S::secondCodeEntered);
     schema.method("PressOnBut", &S::PressOnBut).method("SetCode", &S::SetCode);
     schema.method("callCamAnim", &S::callCamAnim).method("SendHint", &S::SendHint);
+    schema.ignores({"BoxPreOpen", "BoxOpen"});
 }
 
 void Level_5_2::start() { setHint(111_label); }

@@ -8,6 +8,7 @@
 #include "puzzles/props/Bottle.h"
 #include "shell/Curtain.h"
 #include "shell/ImageFade.h"
+#include "shell/InventoryScript.h"
 #include "shell/Loading.h"
 
 namespace boxlevels {
@@ -56,7 +57,7 @@ void Level_8_1::describe(engine::Schema<Level_8_1>& schema) {
     schema.watch("FireComplete", &S::FireComplete).watch("WaterComplete", &S::WaterComplete);
     schema.watch("lockOpened", &S::lockOpened).method("LockOpened", &S::LockOpened);
     schema.method("CallFlipTop", &S::CallFlipTop).method("PressOnBut", &S::PressOnBut);
-    schema.method("BoxPreOpen", &S::BoxPreOpen).method("BoxOpen", &S::BoxOpen);
+    schema.method("BoxPreOpen", &S::BoxPreOpen).method("BoxOpen", &S::BoxOpen).ignores({"Focus"});
 }
 
 void Level_8_1::update() {
@@ -75,7 +76,8 @@ void Level_8_1::FocusOnElement(engine::SceneObject& Focus) { focusByTable(Focus,
 void Level_8_1::CheckItemAndSlot(const std::string& Item) {
     const auto use = [&](std::string_view item, std::string_view slot, bool ready) {
         if (Item != item || !droppedOn(slot) || !ready) return false;
-        takeItem(Item);
+        // Unlike the other levels, this one keeps no note of the item that it took.
+        Inventory->get<shell::InventoryScript>().UseItemFromInventory(Item);
         return true;
     };
     if (use("Stone_Item", "Stone_Slot", true)) placeStone();

@@ -43,7 +43,8 @@ void Level_eb2::describe(engine::Schema<Level_eb2>& schema) {
     schema.required("DoorUR", &S::DoorUR).required("DoorDL", &S::DoorDL);
     schema.required("DoorDR", &S::DoorDR).required("DoorUL", &S::DoorUL);
     schema.required("ButUR", &S::ButUR).required("ButDL", &S::ButDL);
-    schema.required("ButDR", &S::ButDR).required("ButUL", &S::ButUL);
+    schema.required("ButDR", &S::ButDR).required("ButUL", &S::ButUL).watch("ButsOpened", &S::ButsOpened);
+    schema.ignores({"BoxPreOpen"});
 }
 
 void Level_eb2::update() {
@@ -52,6 +53,10 @@ void Level_eb2::update() {
     if (inOverview()) offer({FocusScarab, FocusButs, FocusPuzzle, FocusHint, FocusRich});
     if (inOverview() && opened) offer({FocusInbox});
     if (CurrentFocus == "focus_inbox") offer({Stone});
+    if (d1Opened && d2Opened && !ButsOpened) {
+        ButsOpened = true;
+        setHint(74_label);
+    }
 }
 
 void Level_eb2::FocusOnElement(engine::SceneObject& Focus) { focusByTable(Focus, kSpots); }
@@ -79,20 +84,22 @@ void Level_eb2::DoorsOpen(int dq) {
 void Level_eb2::DoorsP1() {
     slide(DoorUR, kRightOpen);
     slide(DoorDL, kLeftOpen);
-    callAfter(kSlideSeconds, &Level_eb2::ButsToStart, ButUR, ButDL);
+    callAfter(kSlideSeconds, &Level_eb2::ButsToStart, 0);
     d2Opened = true;
-    setHint(d1Opened ? 74_label : RA->isActive() ? 72_label : 71_label);
+    if (!d1Opened) setHint(RA->isActive() ? 72_label : 71_label);
 }
 
 void Level_eb2::DoorsP2() {
     slide(DoorDR, kRightOpen);
     slide(DoorUL, kLeftOpen);
-    callAfter(kSlideSeconds, &Level_eb2::ButsToStart, ButDR, ButUL);
+    callAfter(kSlideSeconds, &Level_eb2::ButsToStart, 1);
     d1Opened = true;
-    setHint(d2Opened ? 74_label : 73_label);
+    if (!d2Opened) setHint(73_label);
 }
 
-void Level_eb2::ButsToStart(Object first, Object second) {
+void Level_eb2::ButsToStart(int bts) {
+    const Object& first = bts != 0 ? ButDR : ButUR;
+    const Object& second = bts != 0 ? ButUL : ButDL;
     slide(first, kButtonOut);
     slide(second, kButtonOut);
     offer({first, second});

@@ -27,7 +27,8 @@ private:
     void slide(const Object& part, engine::Axes to);
     void DoorsP1();
     void DoorsP2();
-    void ButsToStart(Object first, Object second);
+    /// Brings out the wings' buttons when `bts` is not 0, else the picture's.
+    void ButsToStart(int bts);
     void RestoreDoors();
 
     Object FocusScarab, FocusPuzzle, FocusHint, FocusButs, FocusRich, FocusInbox, FocusDoorsCut, FocusCupCut;
@@ -37,6 +38,8 @@ private:
 
     bool d1Opened = false;  ///< The wings' pair.
     bool d2Opened = false;  ///< The picture's pair.
+    /// Both pairs are open, and that has been told.
+    bool ButsOpened = false;
     bool opened = false;
 };
 

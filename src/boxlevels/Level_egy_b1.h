@@ -14,33 +14,36 @@ public:
     void Focus() { frame(*FocusComb, {.zoom = 1.5f, .yaw = 5, .pitch = 7.75f}); }
     /// That symbol stands under that drum's marker; "null" for none.
     void SymbolComb(const std::string& symbol, int bar) { currentComb.at(bar) = symbol; }
+    /// Lifts a tier a second later, by the name of its member.
+    void SectorLift(const std::string& Obj);
 
     static void describe(engine::Schema<Level_egy_b1>& schema);
 
 private:
     using Combination = std::array<std::string, 3>;
 
-    struct Stage {
-        Combination combination;
-        Object clue;  ///< Its focus spot.
-        Object cut;
-        Object sector;
-
-        static void describe(engine::Schema<Stage>& schema);
-    };
-
     void start() override { setHint(68_label); }
     void update() override;
 
-    void checkStage();
+    void checkStages();
     engine::Routine TimerCheckComb(int puz, float delayTime);
-    void SectorLift(int puz);
+    void passStage(int puz);
+    void LiftC1() { lift(*sector1, 1.8f, 69_label); }
+    void LiftC2() { lift(*sector2, 2, 70_label); }
+    void LiftC3() { lift(*sector3, 2.5f, 70_label); }
+    void lift(engine::SceneObject& sector, float height, int hint);
 
-    std::array<Stage, 3> stages;
-    Object bar1, bar2, bar3, RAItem, FocusComb, FocusUpper;
+    Object bar1, bar2, bar3;
+    Object sector1, sector2, sector3;
+    Object RAItem;
+    Object FocusComb, FocusHint1, FocusHint2, FocusHint3, FocusUpper;
+    Object FocusC1, FocusC2, FocusC3;
+    /// The symbols that each stage wants under the three drums, in their order.
+    Combination PuzzleComb1, PuzzleComb2, PuzzleComb3;
 
     Combination currentComb{"null", "null", "null"};
-    int stage_ = 0;
+    /// The stage under way; none once the upper case is open.
+    std::array<bool, 3> currentPuzzleComb{};
     /// The combination has stood since a check was begun.
     bool checkingComb = false;
     bool upperCaseOpened = false;

@@ -69,9 +69,6 @@ void Level_sb1::BoxPreOpen() {
 
 void Level_sb1::ReleaseButton() { tween(*Button).moveTo({.x = -0.6595f}).time(0.3f).ease("linear"); }
 
-void Level_sb1::BoxOpen() {
-    openDoor(*Door, -0.1f);
-    engine::playSound(object());
-}
+void Level_sb1::BoxOpen() { openDoor(*Door, -0.1f); }
 
 }  // namespace boxlevels

@@ -43,7 +43,7 @@ void Level_sb2::describe(engine::Schema<Level_sb2>& schema) {
     schema.method("BoxPreOpen", &S::BoxPreOpen);
 }
 
-void Level_sb2::start() { setHint(81_label); }
+void Level_sb2::start() { SendHint(81_label); }
 
 void Level_sb2::update() {
     const bool fading = t < 1;
@@ -109,25 +109,27 @@ void Level_sb2::CheckItemAndSlot(const std::string& Item) {
         slide(*DR_Right, {.x = -0.007f}, &Level_sb2::AnimateDoorsStage2);
         engine::playSound(*DR_Left);
         takeItem(Item);
-        setHint(82_label);
+        SendHint(82_label);
     }
 }
 
-void Level_sb2::slide(engine::SceneObject& part, engine::Axes to, void (Level_sb2::*then)()) {
+// Given a method and its arguments, the slide ends by calling it.
+template <class... Arguments>
+void Level_sb2::slide(engine::SceneObject& part, engine::Axes to, Arguments... then) {
     engine::Tween motion = tween(part);
     motion.moveTo(to).time(0.5f).ease("linear");
-    if (then) motion.then(then);
+    if constexpr (sizeof...(then) > 0) motion.then(then...);
 }
 
 void Level_sb2::AnimateDoorsStage2() {
     slide(*DR_Left, {.y = 2.4486f});
-    slide(*DR_Right, {.y = 2.5648f}, &Level_sb2::powerUp);
+    slide(*DR_Right, {.y = 2.5648f}, &Level_sb2::ChangeBoxState, std::string("INIT"));
     spShowed[0] = true;
 }
 
-void Level_sb2::powerUp() {
-    enter("INIT");
-    Init->object().setActive(true);
+void Level_sb2::ChangeBoxState(const std::string& State) {
+    enter(State);
+    if (State == "INIT") Init->object().setActive(true);
     callAfter(2.5f, &Level_sb2::timer);
 }
 
@@ -158,7 +160,7 @@ void Level_sb2::HideAll() {
 void Level_sb2::CallInvoker() {
     enter("SHOW_KEYPAD");
     codeCube->object().setActive(true);
-    setHint(83_label);
+    SendHint(83_label);
     for (const Picture& digit : Nums) digit->object().setActive(true);
 }
 
@@ -173,5 +175,9 @@ void Level_sb2::DoorSt1() {
     slide(*Door, {.x = -1.1239f}, &Level_sb2::DoorSt2);
     engine::playSound(*DR_Left);
 }
+
+void Level_sb2::DoorSt2() { slide(*Door, {.y = 1.2615f}, &Level_sb2::DoorSt3); }
+
+void Level_sb2::DoorSt3() { slide(*finalBox, {.x = -1.204f}); }
 
 }  // namespace boxlevels

@@ -17,6 +17,7 @@ public:
     void Recognize(const std::string& Letter);
     void BoxPreOpen() { setDoorAjar(*Door); }
     void BoxOpen();
+    void SendHint(int clue) { setHint(clue); }
 
     static void describe(engine::Schema<Level_sb2>& schema);
 
@@ -33,15 +34,16 @@ private:
     /// The letter that the state is showing, if any.
     Picture letterShown() const;
 
-    void slide(engine::SceneObject& part, engine::Axes to, void (Level_sb2::*then)() = nullptr);
+    template <class... Arguments>
+    void slide(engine::SceneObject& part, engine::Axes to, Arguments... then);
     void AnimateDoorsStage2();
-    void powerUp();
+    void ChangeBoxState(const std::string& State);
     void timer();
     void HideAll();
     void CallInvoker();
     void DoorSt1();
-    void DoorSt2() { slide(*Door, {.y = 1.2615f}, &Level_sb2::DoorSt3); }
-    void DoorSt3() { slide(*finalBox, {.x = -1.204f}); }
+    void DoorSt2();
+    void DoorSt3();
 
     Object FocusUp, FocusL, FocusO, FocusC, FocusK, Focus_Door;
     Object Battery, DR_Left, DR_Right, Recognizer, Door, finalBox;

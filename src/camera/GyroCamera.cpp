@@ -52,10 +52,10 @@ engine::Routine GyroCamera::CalibrateYAngle(float delay) {
 void GyroCamera::update() {
     ApplyGyroRotation();
     ApplyCalibration();
-    // A rotation has two spellings, and the limits below are meant for the one with a positive w.
     engine::Quat raw = _rawGyroRotation->rotation();
-    if (raw.w < 0) raw = -raw;
     _rawGyroRotation->get<engine::DebugLabel>().text = toText(raw);
+    // A rotation has two spellings, and the limits below are meant for the one with a positive w.
+    if (raw.w < 0) raw = -raw;
 
     const engine::Quat target{raw.w, engine::clamp(raw.x, 0.1f, 0.3f), engine::clamp(raw.y, -0.5f, -0.3f),
                               engine::clamp(raw.z, 0, 0.2f)};

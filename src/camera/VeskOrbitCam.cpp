@@ -27,7 +27,7 @@ void VeskOrbitCam::describe(engine::Schema<VeskOrbitCam>& schema) {
     schema.field("CUP", &S::CUP).field("CDN", &S::CDN);
     schema.field("unFocusBut", &S::unFocusBut);
     schema.ignores({"UIHolder"});  // The panel state hides and shows the HUD.
-    schema.watch("CurrentFocus", &S::CurrentFocus).watch("PrevFocus", &S::PrevFocus);
+    schema.field("CurrentFocus", &S::CurrentFocus).field("PrevFocus", &S::PrevFocus);
     schema.watch("ItemDrag", &S::ItemDrag).watch("gameOver", &S::gameOver);
     schema.watch("itsTargetRotationLeftRight", &S::itsTargetRotationLeftRight);
     schema.watch("itsTargetRotationUpDown", &S::itsTargetRotationUpDown)

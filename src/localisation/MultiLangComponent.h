@@ -18,6 +18,13 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    /// A scene may give the language that an editor would preview; in play the manager's language
+    /// replaces it as soon as the component is enabled.
+    template <class T>
+    static void describeLanguage(engine::Schema<T>& schema) {
+        schema.field("_currentLanguage", &MultiLangComponent::currentLanguage_);
+    }
+
 private:
     friend class LanguageManager;
 

@@ -11,6 +11,7 @@ void MultiLangObject::SwitchObject::describe(engine::Schema<SwitchObject>& schem
 }
 
 void MultiLangObject::describe(engine::Schema<MultiLangObject>& schema) {
+    describeLanguage(schema);
     schema.field("translations", &MultiLangObject::translations);
 }
 

@@ -21,6 +21,7 @@ protected:
 
     template <class T>
     static void describeLabel(engine::Schema<T>& schema) {
+        describeLanguage(schema);
         schema.custom("labelID", &MultiLangTextBase::readLabel)
             .watch("labelID", &MultiLangTextBase::labelID)
             .field("toUpper", &MultiLangTextBase::toUpper)

@@ -22,6 +22,7 @@ public:
 
     template <class Self>
     static void describe(engine::Schema<Self>& schema) {
+        MultiLangComponent::describeLanguage(schema);
         schema.field("translations", &Switcher::translations);
     }
 
@@ -41,7 +42,8 @@ class MultiLangRawImage : public Switcher<SwitchTexture> {
     void apply(const SwitchTexture& entry) override;
 };
 
-/// Writes into the shared material, so every mesh that uses it follows.
+/// Writes into the shared material, so every mesh that uses it follows. Like every switcher it shows the
+/// current language from its start: a Russian game never shows its Kazakh texture first.
 class MultiLangMaterial : public Switcher<SwitchTexture> {
 public:
     bool setEmission = true;

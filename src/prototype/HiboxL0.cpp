@@ -1,5 +1,7 @@
 #include "prototype/HiboxL0.h"
 
+#include <algorithm>
+
 #include "camera/VeskOrbitCam.h"
 #include "engine/data/Registration.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,7 @@ namespace prototype {
 namespace {
 
 constexpr float kDrawerOut = -2.5f;
+constexpr std::string_view kSwitches[] = {"switch1", "switch2", "switch3"};
 
 void slideToX(engine::SceneObject& object, float x, float step) {
     const engine::Vec3 from = object.position();
@@ -55,6 +58,7 @@ void HiboxL0::fallBack() {
 }
 
 void HiboxL0::open() {
+    usedRich = usedZapor = true;
     slideToX(object(), -0.3f, 0.5f * frameTime());
     named("Box").get<Level0Controller>().questInactive[1] = true;
     if (!h1BoxOpened) AnimGear(*Gear);
@@ -66,9 +70,9 @@ void HiboxL0::follow(engine::SceneObject& held) {
         position[coordinate] = engine::clamp(position[coordinate], low, high);
         held.setPosition(position);
     };
-    if (held.name() == "Zapor" && !h1BoxOpened) push("Mouse Y", 1, stposZap.y, 1.66f);
-    if (held.name() == "Richag" && !h1BoxOpened) push("Mouse X", 0, stposRich.x, endposRich);
-    if (held.name().starts_with("switch") && !swQuestComplete) RotateSwitch(held);
+    if (held.name() == "Zapor" && !usedZapor) push("Mouse Y", 1, stposZap.y, 1.66f);
+    if (held.name() == "Richag" && !usedRich) push("Mouse X", 0, stposRich.x, endposRich);
+    if (held.name().find("switch") != std::string::npos && !swQuestComplete) RotateSwitch(held);
 }
 
 void HiboxL0::RotateSwitch(engine::SceneObject& knob) {
@@ -77,12 +81,16 @@ void HiboxL0::RotateSwitch(engine::SceneObject& knob) {
         .rotateBy({.y = 0.2f})
         .time(0.3f)
         .ease("easeInOutQuad")
-        .then(&HiboxL0::checkSwComb, knob.name().back() - '1');
+        .then(&HiboxL0::checkSwComb, knob.name());
     engine::playSound(object());
 }
 
-void HiboxL0::checkSwComb(int index) {
-    swpos.at(index) = swpos.at(index) % 5 + 1;
+void HiboxL0::checkSwComb(const std::string& knob) {
+    // Another switch counts no step, but the combination is tested all the same.
+    if (const auto* found = std::ranges::find(kSwitches, knob); found != std::end(kSwitches)) {
+        int& position = swpos[found - std::begin(kSwitches)];
+        position = position > 4 ? 1 : position + 1;
+    }
     swQuestComplete = swpos == comb1;
     if (swQuestComplete) engine::playSound(*hidBox2);
 }

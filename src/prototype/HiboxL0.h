@@ -26,7 +26,7 @@ private:
     void follow(engine::SceneObject& held);
     bool latchUp() const { return Zapor->position().y == endposZap; }
     void RotateSwitch(engine::SceneObject& knob);
-    void checkSwComb(int index);
+    void checkSwComb(const std::string& knob);
     void AnimGear(engine::SceneObject& gear);
     void unFocus();
 
@@ -42,6 +42,8 @@ private:
     engine::Vec3 stposZap{0};
     engine::Vec3 stposRich{0};
     bool swQuestComplete = false;
+    bool usedRich = false;
+    bool usedZapor = false;
     bool h1BoxOpened = false;
 };
 

@@ -67,18 +67,18 @@ void RazemiL0::showLamps() {
     named("hidBox1").get<HiboxL0>().powered = true;
 }
 
-void RazemiL0::select(engine::SceneObject& socket) {
-    if (socket.parent() != &object() || refuses(socket)) return;
+void RazemiL0::select(engine::SceneObject& nodeObj) {
+    if (nodeObj.parent() != &object() || refuses(nodeObj)) return;
     if (!nodes.empty()) {
-        const std::pair ends = std::minmax(nodes.back()->name(), socket.name());
+        const std::pair ends = std::minmax(nodes.back()->name(), nodeObj.name());
         for (std::size_t i = 0; i < tracers.size(); ++i) {
             if (kTraces[i].first == ends.first && kTraces[i].second == ends.second)
                 tracers[i]->setActive(true);
         }
     }
-    nodes.emplace_back(socket);
+    nodes.emplace_back(nodeObj);
     engine::playSound(object());
-    socket.childNamed("sh")->setActive(true);
+    nodeObj.childNamed("sh")->setActive(true);
     nodeSelected = true;
 }
 

@@ -20,7 +20,7 @@ private:
     void update() override;
 
     void showLamps();
-    void select(engine::SceneObject& socket);
+    void select(engine::SceneObject& nodeObj);
     bool refuses(const engine::SceneObject& socket) const;
     void clear();
 

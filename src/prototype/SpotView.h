@@ -5,7 +5,8 @@
 
 namespace prototype {
 
-/// A focus spot that frames itself, for a box that has no table of its spots.
+/// A focus spot that frames itself, for a box that has no table of its spots, or for a thing on the table
+/// that is worked with the view held still.
 class SpotView : public engine::Component {
 public:
     void FocusOnElement(engine::SceneObject& spot);
@@ -15,6 +16,7 @@ public:
 private:
     void update() override;
 
+    /// Told when the camera is back in the overview. Without one the spot offers itself again.
     engine::Ref<Level0Controller> box;
     float zoom = 3;
     float yaw = 0;

@@ -11,7 +11,11 @@ void TestBox::describe(engine::Schema<TestBox>& schema) {
     using S = TestBox;
     schema.required("Focus0", &S::Focus0).required("Focus90", &S::Focus90);
     schema.required("Focus180", &S::Focus180).required("Focus270", &S::Focus270);
-    schema.method("FocusOnElement", &S::FocusOnElement).method("unFocus", &S::unFocus);
+    schema.watch("CurrentFocus", &S::CurrentFocus).method("FocusOnElement", &S::FocusOnElement);
+    schema.method("unFocus", &S::unFocus).method("EnableBoxCollider", &S::EnableBoxCollider);
+    schema.method("DisableBoxCollider", &S::DisableBoxCollider);
+    // A box's flags and opening, which this one never uses.
+    schema.ignores({"butPressed", "butReleased", "boxPreOpened", "boxOpened", "BoxPreOpen", "BoxOpen"});
 }
 
 void TestBox::update() {

@@ -52,6 +52,7 @@ void Door_L8::describe(engine::Schema<Door_L8>& schema) {
     schema.watch("shkafAlreadyOpened", &S::shkafAlreadyOpened).watch("shadowCorrect", &S::shadowCorrect);
     schema.method("HoloCode", &S::HoloCode).method("HoloCheck", &S::HoloCheck);
     schema.method("RestoreButtonColor", &S::RestoreButtonColor).method("SwitchLight", &S::SwitchLight);
+    schema.ignores({"Focus", "PressOnBut", "ReleaseButton"});
 }
 
 void Door_L8::start() {
@@ -136,9 +137,10 @@ void Door_L8::showCodePart(int part) {
 }
 
 void Door_L8::acknowledge(HoloButton button) {
-    if (!HoloNums->isActive()) return;
-    HoloButs.at(button)->get<Sprite>().color = engine::kGreen;
-    engine::playSound(*ConfirmButton);
+    const bool shown = HoloNums->isActive();
+    // Only the confirm button waits for the hologram before it lights.
+    if (shown || button != Confirm) HoloButs.at(button)->get<Sprite>().color = engine::kGreen;
+    if (shown) engine::playSound(*ConfirmButton);
 }
 
 void Door_L8::RestoreButtonColor() {

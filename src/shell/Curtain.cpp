@@ -7,6 +7,15 @@ namespace shell {
 
 engine::Image& curtain(const engine::World& world) { return getNamed<engine::Image>(world, "Loading"); }
 
+engine::Color coverFrom(const engine::World& world) {
+    const engine::Image& image = curtain(world);
+    return image.enabled() ? image.color : engine::kBlack.withAlpha(0);
+}
+
+void darkenFrom(const engine::World& world, engine::Color from, float progress) {
+    curtain(world).color = engine::lerp(from, engine::kBlack, engine::clamp(progress, 0, 1));
+}
+
 void tint(const engine::World& world, std::string_view name, engine::Color color, float alpha) {
     if (auto* graphic = findNamed<engine::Graphic>(world, name)) {
         graphic->color = color.withAlpha(engine::clamp(alpha, 0, 1));

@@ -11,6 +11,13 @@ namespace shell {
 /// Its absence is a Fault.
 engine::Image& curtain(const engine::World& world);
 
+/// What the curtain shows as a cover begins: its own colour while it is up, for a level may have ended
+/// behind a curtain of another colour that must not lift on the way to black; else clear black.
+engine::Color coverFrom(const engine::World& world);
+
+/// Takes the curtain from `from` to opaque black as `progress` goes to 1.
+void darkenFrom(const engine::World& world, engine::Color from, float progress);
+
 /// Colours the graphic of that name, if there is one, with `alpha` held within 0 to 1.
 void tint(const engine::World& world, std::string_view name, engine::Color color, float alpha);
 

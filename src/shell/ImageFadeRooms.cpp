@@ -55,13 +55,11 @@ void ImageFade::NextRoom() {
 }
 
 engine::Routine ImageFade::fadeThroughBlack() {
-    // A level may have ended behind a curtain of its own colour, and must not show again.
-    const engine::Color from =
-        curtain(world()).enabled() ? curtain(world()).color : engine::kBlack.withAlpha(0);
+    const engine::Color from = coverFrom(world());
     curtain(world()).setEnabled(true);
     for (float elapsed = 0; elapsed <= 2; elapsed += frameTime()) {
         UIHolder->setActive(false);
-        curtain(world()).color = engine::lerp(from, engine::kBlack, std::min(elapsed, 1.f));
+        darkenFrom(world(), from, elapsed);
         narrowView(world(), kOverviewFieldOfView, elapsed);
         co_await engine::nextFrame;
     }

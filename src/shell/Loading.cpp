@@ -86,8 +86,8 @@ void Loading::changeStageInfo() {
     if (const auto track = trackOfRoom(saved(world()).getInt(kCurrentRoom))) music().ChangeMusic(*track);
 }
 
-void Loading::darken(float alpha) const {
-    if (!gameOver) tint(world(), "Loading", engine::kBlack, alpha);
+void Loading::darken(engine::Color from, float progress) const {
+    if (!gameOver) darkenFrom(world(), from, progress);
 }
 
 void Loading::ShowLoader() { run(cover(&Loading::Nextlevel)); }
@@ -98,10 +98,11 @@ void Loading::ShowLoaderRestart() {
 }
 
 engine::Routine Loading::cover(void (Loading::*next)()) {
+    const engine::Color from = coverFrom(world());
     curtain(world()).setEnabled(true);
     named("loadText").get<engine::Text>().setEnabled(true);
     for (float alpha = 0; alpha <= 1; alpha += frameTime()) {
-        darken(alpha);
+        darken(from, alpha);
         tint(world(), "loadText", engine::kWhite, alpha);
         narrowView(world(), 50, alpha);
         co_await engine::nextFrame;
@@ -147,9 +148,10 @@ void Loading::ToMenu() { run(FadeToMenu()); }
 
 engine::Routine Loading::FadeToMenu() {
     music().MusicFadeControl(true);
+    const engine::Color from = coverFrom(world());
     curtain(world()).setEnabled(true);
     for (float alpha = 0; alpha <= 1; alpha += frameTime()) {
-        darken(alpha);
+        darken(from, alpha);
         co_await engine::nextFrame;
     }
     world().loadSceneAsync(kMenuScene);

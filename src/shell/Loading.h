@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "shell/MusicController.h"
 
@@ -49,7 +50,8 @@ private:
     void Nextlevel();
     void Thislevel();
     void ActivateUI();
-    void darken(float alpha) const;
+    /// Covers the view from `from`, but for the game-over screen, which covers it already.
+    void darken(engine::Color from, float progress) const;
 
     engine::Routine FadeLoadText();
     engine::Routine cover(void (Loading::*next)());

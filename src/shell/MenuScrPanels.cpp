@@ -83,6 +83,8 @@ void MenuScr::ShowAbout() {
     HideSettings("null");
 }
 
+// Reading the about page leaves the saved end of the game alone: clearing it would take the level
+// selector from a player who has finished.
 void MenuScr::HideAbout() { backToMainButs(*About); }
 
 void MenuScr::AudioCheck() { Audio = applySavedSound(*sfx); }

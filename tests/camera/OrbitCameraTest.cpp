@@ -3,6 +3,8 @@
 #include "camera/VeskOrbitCam.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/visual/Camera.h"
+#include "shell/ShellWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -39,6 +41,7 @@ protected:
 - {name: BLOCKER, layer: 2, BoxCollider: {size: 1, enabled: false}}
 - {name: desk, at: [2, 1, 2], BoxCollider: {size: 0.1}}
 - {name: drawer, at: [2, 0.5, 2], BoxCollider: {size: 0.1}}
+- {name: focus_safe_keypad, at: [-2, 1, 2], BoxCollider: {size: 0.1}}
 - {name: wall, active: false, layer: 8, at: [0, 1, -4.5], BoxCollider: {size: [20, 20, 1]}}
 )"};
     camera::VeskOrbitCam& orbit = camera::orbitCamera(test.world);
@@ -68,6 +71,21 @@ TEST_F(OrbitCamera, StepsBackThroughOneLevelOfNesting) {
     test.world.input().keyDown(Key::Back);
     expectView({0, 1, 0}, 10, 30, 15);
     EXPECT_FALSE(test.object("back").isActive());
+}
+
+TEST_F(OrbitCamera, OnlyAReturnToTheSafeKeypadNarrowsTheView) {
+    float& fieldOfView = test.world.mainCamera().fieldOfView;
+    for (const char* parent : {"focus_safe_keypad", "desk"}) {
+        fieldOfView = 20;
+        orbit.focusOnSide(test.object(parent), 1, 0, 0);
+        orbit.focusOnSide(test.object("drawer"), 1, 0, 0);
+        fieldOfView = 60;
+        orbit.unFocusCamera();
+        EXPECT_EQ(fieldOfView, parent == std::string_view("desk") ? 40 : 20) << parent;
+        fieldOfView = 20;
+        orbit.unFocusCamera();
+        EXPECT_EQ(fieldOfView, 40);
+    }
 }
 
 TEST_F(OrbitCamera, TheBackKeyWaitsForAnOverlayAndAParentThatIsGoneMeansTheOverview) {
@@ -117,6 +135,65 @@ TEST_F(OrbitCamera, TheSettingsCheckListsEachBrokenRuleInOrder) {
     EXPECT_THAT(orbit.Validate(), testing::ElementsAre("itsStartZoom should not be smaller than itsMinZoom",
                                                        "itsMinZoom should not be bigger than itsMaxZoom",
                                                        "itsMaxZoom should not be smaller than itsMinZoom"));
+}
+
+TEST(CutScene, KeepsTheLimitsAndEndsByItselfUnlessTheGameIsOver) {
+    struct Case {
+        int room;
+        bool gameOver;
+        std::string state;
+        std::string focus;
+    };
+    const Case cases[] = {{1, false, "MAIN", "spot"}, {2, false, "MAIN", ""}, {1, true, "CUT_SCENE", "spot"}};
+    tests::ShellWorld test;
+    for (const auto& [room, gameOver, state, focus] : cases) {
+        test.play(room);
+        camera::VeskOrbitCam& orbit = camera::orbitCamera(test.world);
+        orbit.gameOver = gameOver;
+        orbit.focusOnCut(test.object("spot"), 3, 80, 10, 2);
+        test.step();
+        EXPECT_EQ(orbit.GetTargetRotationLeftRight(), orbit.GetMinRotationLeftRight());
+        EXPECT_EQ(test.gui().State, "CUT_SCENE");
+        EXPECT_FALSE(test.hudShown());
+
+        test.wait(2);
+        EXPECT_EQ(test.gui().State, state) << room << gameOver;
+        EXPECT_EQ(test.hudShown(), !gameOver);
+        EXPECT_EQ(orbit.CurrentFocus, focus);
+    }
+    // A side view lifts the limits.
+    camera::VeskOrbitCam& orbit = camera::orbitCamera(test.world);
+    orbit.focusOnSide(test.object("spot"), 3, 80, 10);
+    test.step();
+    EXPECT_EQ(orbit.GetTargetRotationLeftRight(), 80);
+}
+
+TEST(DoubleClickFocus, TwoReleasesLessThanThreeTenthsApartMakeADoubleTap) {
+    // Steps between one release and the next, and the double taps they give.
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{17}, 1}, {{18}, 0}, {{3, 3}, 1}, {{3, 3, 3}, 2}, {{}, 1},
+    };
+    for (const auto& [gaps, doubleTaps] : cases) {
+        tests::TestWorld test(R"(
+- {name: Main Camera, tag: MainCamera, Camera: {}}
+- {name: room}
+- {name: focus_lamp, at: [0, 0, 5], BoxCollider: {size: 1}, DoubleClickFocus: {Box: room}}
+)");
+        const auto release = [&] {
+            test.world.input().fingerDown(0, {640, 360});
+            test.step();
+            test.world.input().fingerUp(0);
+            test.step();
+        };
+        // The clock starts at nought, so a first release this early already counts as a second.
+        test.wait(0.5f * !gaps.empty());
+        release();
+        for (int gap : gaps) {
+            test.step(gap - 2);
+            release();
+        }
+        EXPECT_EQ(std::ranges::count(test.debugLines, "Double Clicked!"), doubleTaps) << gaps.size();
+    }
 }
 
 TEST(GyroCamera, TakesItsHeadingAfterASecondAndTiltsWithinItsLimits) {

@@ -51,10 +51,10 @@ TEST(Localisation, TheDeviceChoosesTheFirstLanguage) {
 TEST(Localisation, TextsFollowTheChoiceThroughSleepAndSceneLoads) {
     LabelledWorld test(R"(
 - {name: manager, LanguageManager: {}}
-- {name: caption, Text: {}, MultiLangTextUI: {labelID: 1, toUpper: true}}
+- {name: caption, Text: {}, MultiLangTextUI: {labelID: 1, toUpper: true, _currentLanguage: Kazakh}}
 - {name: sleeper, Text: {}, MultiLangTextUI: {labelID: 2}}
 - {name: sign, TextMesh: {}, MultiLangTextMesh: {labelID: 2}}
-- MultiLangObject: {translations: [{lang: English, obj: ./flag}, {lang: Kazakh}]}
+- MultiLangObject: {_currentLanguage: Kazakh, translations: [{lang: English, obj: ./flag}, {lang: Kazakh}]}
   children: [{name: flag}]
 )");
     test.load();
@@ -74,14 +74,53 @@ TEST(Localisation, TextsFollowTheChoiceThroughSleepAndSceneLoads) {
     EXPECT_EQ(test.text("caption"), "ЕСІК");
 }
 
+TEST(Localisation, SettingTheLanguageInForceLogsAndRefreshesAgain) {
+    LabelledWorld test("[{name: caption, Text: {}, MultiLangTextUI: {labelID: 2}}]");
+    test.load();
+    const Language language = LanguageManager::currentLang(test.world);
+    test.get<engine::Text>("caption").text = "scribbled";
+    test.debugLines.clear();
+
+    LanguageManager::setCurrentLang(test.world, language);
+    EXPECT_EQ(test.text("caption"), LanguageManager::GetString(test.world, 2));
+    EXPECT_EQ(test.debugLines, std::vector{"LanguageManager: language " + show(language)});
+}
+
+TEST(Localisation, ALabelKeepsTheFirstTextOfALanguageAndItsCopyTheLast) {
+    Label fresh(5);
+    for (Language language : kLanguages) EXPECT_EQ(fresh.Get(language), "") << show(language);
+
+    Label twice;
+    twice.translations = {{Language::English, "first"}, {Language::English, "second"}};
+    EXPECT_EQ(twice.Get(Language::English), "first");
+    EXPECT_EQ(twice.Get(Language::Kazakh), "not translated ");
+    EXPECT_EQ(twice.translations.size(), 3u);
+    twice.Get(Language::Kazakh);
+    EXPECT_EQ(twice.translations.size(), 3u);
+
+    const Label copy = twice.CopyWithOtherId(9);
+    EXPECT_EQ(copy.id, 9);
+    EXPECT_EQ(copy.translations.front().value, "second");
+    EXPECT_EQ(copy.Keys(), (std::vector{Language::English, Language::Russian, Language::Kazakh}));
+}
+
 TEST(Localisation, ASceneWithoutAManagerGetsOneThatLasts) {
-    LabelledWorld test("[{name: caption, Text: {}, MultiLangTextUI: {labelID: 1}}]");
+    TestWorld::Files files = kLabels;
+    files["scenes/placed.yaml"] = "[{name: placed, LanguageManager: {defaultLanguage: Kazakh}}]";
+    LabelledWorld test("[{name: caption, Text: {}, MultiLangTextUI: {labelID: 1}}]", files);
     test.load();
     const auto manager = test.world.find("LanguageManager");
     test.load();
     EXPECT_TRUE(manager);
     EXPECT_EQ(test.world.allNamed("LanguageManager").size(), 1u);
     EXPECT_EQ(test.text("caption"), "door");
+
+    // A manager that a later scene brings only applies the language chosen before.
+    test.debugLines.clear();
+    test.world.loadScene("placed");
+    test.step(2);
+    EXPECT_EQ(&LanguageManager::instance(test.world).object(), manager.get());
+    EXPECT_EQ(test.debugLines, std::vector<std::string>{"LanguageManager: language English"});
 }
 
 TEST(Localisation, GapsInATableHaveFallbacks) {

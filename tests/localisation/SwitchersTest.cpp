@@ -21,7 +21,9 @@ TEST(Switchers, TheFirstRecordOfTheLanguageCountsAndNoRecordClears) {
 - {LanguageManager: {}}
 - name: all
   Text: {}
-  MultiLangSimpleTextUI: {translations: [{lang: English, text: first}, {lang: English, text: second}]}
+  MultiLangSimpleTextUI:
+    _currentLanguage: Kazakh
+    translations: [{lang: English, text: first}, {lang: English, text: second}]
   TextMesh: {}
   MultiLangSimpleTextMesh: {translations: [{lang: Kazakh, text: есік}]}
   Mesh: {box: 1}

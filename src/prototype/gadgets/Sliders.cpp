@@ -31,10 +31,17 @@ void moveDet::start() {
 }
 
 void moveDet::update() {
-    if (actDone) return glide(target2->position());
-    if (!mdown) return glide(stpos);
-    object().setPosition(object().position() +
-                         object().right() * (input().axis("Mouse X") * frameTime() * 25));
+    // Let go short of its target, it glides home; taken again, it stops there.
+    if (input().pointerReleased() && !actDone) ret = true;
+    if (ret) {
+        glide(stpos);
+        if (engine::samePose(object().position(), stpos)) ret = false;
+    }
+    if (actDone) glide(target2->position());
+    if (!mdown || actDone) return;
+    ret = false;
+    if (const float along = input().axis("Mouse X"); along != 0)
+        object().setPosition(object().position() + object().right() * (along * frameTime() * 25));
 }
 
 void moveDet::onTriggerEnter(engine::SceneObject& other) {

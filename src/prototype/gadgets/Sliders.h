@@ -34,6 +34,8 @@ class moveDet : public Shuttle {
     void start() override;
     void update() override;
     void onTriggerEnter(engine::SceneObject& other) override;
+
+    bool ret = false;  ///< Let go, and on its way home.
 };
 
 /// Gives its body the pointer's velocity, in the level plane.

@@ -11,6 +11,7 @@ namespace prototype {
 
 const engine::Registration<ObjectRotate> kObjectRotate("ObjectRotate");
 const engine::Registration<SpinDrag> kSpinDrag("SpinDrag");
+const engine::Registration<Clamper> kClamper("Clamper");
 
 void ObjectRotate::update() {
     if (!mdown) return;

@@ -26,9 +26,13 @@ private:
     puzzles::ScreenAngleDrag drag_;
 };
 
-struct Clamper {
+/// Does nothing where it is placed; offers its operation to any caller.
+class Clamper : public engine::Component {
+public:
     /// Holds an angle between two others, where a range may run through 0. The result is 0 to 360.
     static float ClampAngle(float angle, float min, float max);
+
+    static void describe(engine::Schema<Clamper>&) {}
 };
 
 }  // namespace prototype

@@ -3,6 +3,7 @@
 #include "camera/VeskOrbitCam.h"
 #include "engine/data/Registration.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/visual/Mesh.h"
 #include "rooms/Door_L8.h"
 
 namespace puzzles {
@@ -16,7 +17,18 @@ void Piece::describe(engine::Schema<Piece>& schema) {
     schema.field("canRotateVertically", &Piece::canRotateVertically).field("canMove", &Piece::canMove);
     schema.field("hints", &Piece::hints).field("hands", &Piece::hands);
     schema.required("Level", &Piece::Level).required("FocusSecretRoom", &Piece::FocusSecretRoom);
-    schema.watch("IsCorrect", &Piece::IsCorrect).ignores({"meshRenderer"});
+    schema.watch("IsCorrect", &Piece::IsCorrect).ignores({"meshRenderer", "Select"});
+    schema.method("Unselect", &Piece::Unselect).method("ShowSelf", &Piece::ShowSelf);
+    schema.method("HideSelf", &Piece::HideSelf).method("ShowTarget", &Piece::ShowTarget);
+    schema.method("HideTarget", &Piece::HideTarget);
+}
+
+void Piece::awake() {
+    if (const auto* mesh = object().tryGet<engine::Mesh>()) originalMaterial = mesh->sharedMaterial();
+}
+
+void Piece::Unselect() {
+    if (auto* mesh = object().tryGet<engine::Mesh>()) mesh->setMaterial(originalMaterial);
 }
 
 void Piece::update() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/visual/Material.h"
 #include "puzzles/arrangements/TargetPiece.h"
 
 namespace puzzles {
@@ -15,12 +16,19 @@ public:
     void RotateHorizontally(float degrees);
     void RotateVertically(float degrees);
     void Move(float x, float y, float z);
+    /// Gives its mesh back the material that it was made with.
+    void Unselect();
+    void ShowSelf() { object().setActive(true); }
+    void HideSelf() { object().setActive(false); }
+    void ShowTarget() { targetPieces.front()->object().setActive(true); }
+    void HideTarget() { targetPieces.front()->object().setActive(false); }
 
     static void describe(engine::Schema<Piece>& schema);
 
 private:
     using Object = engine::Ref<engine::SceneObject>;
 
+    void awake() override;
     void update() override;
 
     void turn(engine::Vec3 axis, float degrees);
@@ -36,6 +44,7 @@ private:
     std::vector<Object> hands;  ///< Shown then.
     Object Level, FocusSecretRoom;
     bool IsCorrect = false;
+    engine::SharedMaterial originalMaterial;
 };
 
 }  // namespace puzzles

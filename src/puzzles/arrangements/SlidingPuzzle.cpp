@@ -24,14 +24,16 @@ void SlidingPuzzle::describe(engine::Schema<SlidingPuzzle>& schema) {
 
 void SlidingPuzzle::update() {
     if (questCompleted) return;
-    if (isMoving) return justMove();
-    if (CurrentTile && inOrder()) {
+    if (isMoving) {
+        justMove();
+        // The order that a landing makes is seen in the next frame, and a tap must not undo it first.
+        if (isMoving || inOrder()) return;
+    } else if (CurrentTile && inOrder()) {
         questCompleted = true;
-        box->get<boxlevels::Level_eb2>().DoorsOpen(0);
-    } else if (engine::SceneObject* tapped = pickTappedObject(world());
-               tapped && tapped->tag() == "slidingTile") {
-        take(*tapped);
+        return box->get<boxlevels::Level_eb2>().DoorsOpen(0);
     }
+    engine::SceneObject* tapped = pickTappedObject(world());
+    if (tapped && tapped->tag() == "slidingTile") take(*tapped);
 }
 
 void SlidingPuzzle::take(engine::SceneObject& tile) {
@@ -40,10 +42,12 @@ void SlidingPuzzle::take(engine::SceneObject& tile) {
     CurrentTile = tile;
     lastPosition = tile.localPosition();
     isMoving = true;
-    engine::playSound(object());
 }
 
 void SlidingPuzzle::justMove() {
+    // The slide sounds once the tile is on its way, for as long as it goes.
+    auto& sound = object().get<engine::AudioSource>();
+    if (CurrentTile->localPosition() != lastPosition && !sound.isPlaying()) sound.play();
     const engine::Vec3 goal{gap().localPosition().x, lastPosition.y, gap().localPosition().z};
     CurrentTile->setLocalPosition(
         engine::moveToward(CurrentTile->localPosition(), goal, kCellsPerSecond * frameTime()));

@@ -20,6 +20,7 @@ const engine::Registration<HexBoltScript> kHexBoltScript("HexBoltScript");
 void HexBoltScript::describe(engine::Schema<HexBoltScript>& schema) {
     describeDial(schema);
     schema.required("HitArea", &HexBoltScript::HitArea).required("FinalBox", &HexBoltScript::FinalBox);
+    schema.method("RotOnDeg", &HexBoltScript::RotOnDeg);
 }
 
 void HexBoltScript::update() {
@@ -29,6 +30,7 @@ void HexBoltScript::update() {
     if (!LockOpened) {
         HitArea->setEnabled(true);
         engine::setBoxCollider(*disc, false);
+        // Wound right back, it stands at its start again rather than a hair above it.
         if (rotationDegreeCount != before) rise(before);
     }
     followPointer();

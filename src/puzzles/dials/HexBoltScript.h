@@ -12,6 +12,7 @@ public:
     HexBoltScript() : KeyedDial("HexHitArea", kFiveTurns, kFiveTurns) {}
 
     static void describe(engine::Schema<HexBoltScript>& schema);
+    void RotOnDeg() { log("rot"); }
 
 private:
     static constexpr float kFiveTurns = 1800;

@@ -15,7 +15,7 @@ void SmoothSpin::describe(engine::Schema<SmoothSpin>& schema) {
 
 void SmoothSpin::update() {
     // Rounding comes first: fractions dropped from the count alone would let the disc drift off the pointer.
-    const float turn = std::nearbyint(engine::angleBetween(lastRotation, std::nearbyint(temper)));
+    const float turn = turnSince(lastRotation, std::nearbyint(temper));
     lastRotation += turn;
     rotationDegreeCount += turn;
     if (const auto wanted = followPointer()) {

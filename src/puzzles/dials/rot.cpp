@@ -22,8 +22,10 @@ void rot::update() {
     const engine::Vec2 centre(Parent->position());
     const engine::Vec2 offset = MouseMatrix - centre;
     const float distance = glm::length(offset);
-    if (distance == 0) return;  // The very centre has no direction.
-    Obj->setPosition({centre + offset * (static_cast<float>(Radius) / distance), Obj->position().z});
+    // The very centre has no direction, so there the knob stays on it.
+    const engine::Vec2 reach =
+        distance == 0 ? engine::Vec2(0) : offset * (static_cast<float>(Radius) / distance);
+    Obj->setPosition({centre + reach, Obj->position().z});
 }
 
 }  // namespace puzzles

@@ -7,6 +7,8 @@
 namespace puzzles {
 namespace {
 
+constexpr const char* kPositions[] = {"alphaPos", "num1Pos", "num2Pos", "num3Pos"};
+
 constexpr PressTween kArrowStroke{
     .property = PressTween::Property::Scale, .pressed = {0.5f, 0.5f, 0.5f}, .rest = {1, 1, 1}, .time = 0.1f};
 constexpr PressTween kEncodeStroke{.property = PressTween::Property::Scale,
@@ -21,6 +23,13 @@ const engine::Registration<CardEncoder> kCardEncoder("CardEncoder");
 void CardEncoder::describe(engine::Schema<CardEncoder>& schema) {
     using S = CardEncoder;
     schema.field("AlphaBet", &S::AlphaBet).field("Nums", &S::Nums).required("values", &S::values);
+    schema.required("code", &S::code);
+    for (int wheel = 0; wheel < kWheels; ++wheel) {
+        schema.custom(kPositions[wheel],
+                      [wheel](S& self, const engine::Node& node, engine::Reading& reading) {
+                          read(node, reading, self.positions_[wheel]);
+                      });
+    }
     schema.required("message", &S::message).required("Messages", &S::Messages);
     schema.required("GreenFont", &S::GreenFont)
         .required("RedFont", &S::RedFont)
@@ -29,6 +38,12 @@ void CardEncoder::describe(engine::Schema<CardEncoder>& schema) {
     schema.method("ArrowControl", &S::ArrowControl);
     schema.check([](const S& encoder, const engine::Node& node) {
         if (encoder.AlphaBet.empty() || encoder.Nums.empty()) node.fail("a wheel needs symbols");
+        for (int wheel = 0; wheel < kWheels; ++wheel) {
+            const std::size_t symbols = (wheel == 0 ? encoder.AlphaBet : encoder.Nums).size();
+            if (static_cast<std::size_t>(encoder.positions_[wheel]) >= symbols) {
+                node.at(kPositions[wheel]).fail("beyond the wheel's symbols");
+            }
+        }
     });
 }
 
@@ -48,6 +63,7 @@ void CardEncoder::turnWheel(int wheel, int steps) {
     const int count = static_cast<int>(symbols.size());
     positions_[wheel] = (positions_[wheel] + steps + count) % count;
     values[wheel]->text = symbols[positions_[wheel]];
+    code[wheel] = values[wheel]->text;
 }
 
 void CardEncoder::CheckErrorState() {
@@ -55,7 +71,7 @@ void CardEncoder::CheckErrorState() {
     if (!CardInserted) return show(NoCard, RedFont);
     show(Encoded, GreenFont);
     Code.clear();
-    for (const auto& display : values) Code += display->text;
+    for (const std::string& symbol : code) Code += symbol;
 }
 
 void CardEncoder::CheckMesState() {

@@ -33,8 +33,11 @@ private:
 
     std::string AlphaBet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string Nums = "0123456789";
+    /// Of the symbol that each wheel shows: `alphaPos`, `num1Pos`, `num2Pos` and `num3Pos`.
     std::array<int, kWheels> positions_{};
     std::array<engine::Ref<engine::TextMesh>, kWheels> values;
+    /// What each wheel shows, as it will be written.
+    std::array<std::string, kWheels> code;
 
     engine::Ref<engine::TextMesh> message;
     std::array<std::string, Statuses> Messages;

@@ -1,5 +1,7 @@
 #include "puzzles/grids/GlowLampsPuz.h"
 
+#include <algorithm>
+
 #include "boxlevels/Level_5.h"
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
@@ -64,9 +66,12 @@ void GlowLampsPuz::AnimBut(engine::SceneObject& lamp) {
 }
 
 void GlowLampsPuz::setColorMat(engine::SceneObject& lamp) {
-    for (const Colour& colour : kColours) {
-        if (colour.isIn(lamp.name()))
-            IndicatorLamp{.material = mats[colour.material], .intensity = 1}.showOn(lamp);
+    IndicatorLamp{.intensity = 1}.showOn(lamp);
+    // The first word found, in the order of the materials.
+    for (std::size_t material = 0; material < kPairs; ++material) {
+        if (std::ranges::find(kColours, material, &Colour::material)->isIn(lamp.name())) {
+            return IndicatorLamp{.material = mats[material]}.showOn(lamp);
+        }
     }
 }
 

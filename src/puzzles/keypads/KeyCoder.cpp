@@ -1,5 +1,7 @@
 #include "puzzles/keypads/KeyCoder.h"
 
+#include <algorithm>
+
 #include "boxlevels/Level_sb2.h"
 #include "engine/data/Registration.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t kPassLength = 4;
 /// The entry is longer than the password, so that its length is no clue.
 constexpr std::size_t kSlots = 8;
+/// What an empty slot holds, in the entry and in the code beyond the password.
+constexpr std::string_view kEmpty = "null";
 
 constexpr PressTween kKeyStroke{.property = PressTween::Property::Scale,
                                 .pressed = {.x = 0.0015f, .y = 0.0015f},
@@ -32,8 +36,15 @@ void KeyCoder::describe(engine::Schema<KeyCoder>& schema) {
     schema.field("Box", &KeyCoder::Box).field("buts", &KeyCoder::buts);
     schema.method("AnimBut", &KeyCoder::AnimBut);
     schema.check([](KeyCoder& pad, const engine::Node&) {
+        // The password's own slots stay unlike an empty one until the password is known.
         pad.code.resize(kSlots);
         pad.inputCode.resize(kSlots);
+        for (std::size_t i = kPassLength; i < kSlots; ++i) {
+            if (pad.code[i].empty()) pad.code[i] = kEmpty;
+        }
+        for (std::string& slot : pad.inputCode) {
+            if (slot.empty()) slot = kEmpty;
+        }
     });
 }
 
@@ -75,6 +86,7 @@ void KeyCoder::switchLocks() {
 void KeyCoder::ClearCode() {
     PassField->get<engine::TextMesh>().text.clear();
     clearCode();
+    std::ranges::fill(inputCode, kEmpty);
 }
 
 }  // namespace puzzles

@@ -16,6 +16,13 @@ Aim aimDummy(const engine::World& world, engine::SceneObject& dummy, std::string
     return Aim::OnHitArea;
 }
 
+float turnSince(float last, float now) {
+    float turn = std::fmod(now - last, 360.0f);
+    if (turn < -180) turn += 360;
+    if (turn > 180) turn -= 360;
+    return turn;
+}
+
 std::optional<float> DialGrab::follow(float pointerAngle, float discAngle) {
     if (held_) return discStart_ + pointerAngle - pointerStart_;
     const bool whole = keep_ == Keep::WholeDegrees;

@@ -13,6 +13,10 @@ enum class Aim { Nothing, Elsewhere, OnHitArea };
 /// to look at that point.
 Aim aimDummy(const engine::World& world, engine::SceneObject& dummy, std::string_view hitArea);
 
+/// The turn from `last` to `now` degrees, the short way round, by which a dial's count follows its disc
+/// across the seam where angles wrap. A half turn goes the way that `now` lies from `last`.
+float turnSince(float last, float now);
+
 /// What a dial that follows the pointer round its centre keeps of a grab: where the pointer and the disc
 /// stood when it began, so that the disc keeps its angle to the pointer.
 class DialGrab {

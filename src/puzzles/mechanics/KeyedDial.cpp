@@ -7,7 +7,7 @@
 namespace puzzles {
 
 bool KeyedDial::countTurn() {
-    const float turn = engine::angleBetween(lastRotation, temper);
+    const float turn = turnSince(lastRotation, temper);
     lastRotation += turn;
     rotationDegreeCount = engine::clamp(rotationDegreeCount + turn, 0, limit_);
     if (LockOpened || rotationDegreeCount != limit_) return false;
@@ -30,8 +30,8 @@ void KeyedDial::followPointer() {
 
 void KeyedDial::letGo() {
     if (!grab_.held()) return;
-    if (lastRotation < 0) setCount(0);
-    if (lastRotation > snapFrom_) setCount(limit_);
+    if (lastRotation < 0) SetToMin();
+    if (lastRotation > snapFrom_) SetToMax();
     grab_.letGo();
 }
 

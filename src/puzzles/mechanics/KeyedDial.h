@@ -37,6 +37,9 @@ protected:
     float rotationDegreeCount = 0;
     bool LockOpened = false;
 
+    void SetToMin() { setCount(0); }
+    void SetToMax() { setCount(limit_); }
+
 private:
     void setCount(float degrees);
 

@@ -15,6 +15,8 @@ const engine::Registration<PicDrag_y_axis> kPicDrag_y_axis("PicDrag_y_axis");
 void PicDrag_y_axis::describe(engine::Schema<PicDrag_y_axis>& schema) {
     describeDrag(schema, "minY", "maxY");
     schema.watch("comps_destroyed", &PicDrag_y_axis::comps_destroyed);
+    // A release comes only after a press on the picture, so nothing need remember the press.
+    schema.ignores({"picPressed"});
 }
 
 void PicDrag_y_axis::update() {

@@ -12,6 +12,7 @@ const engine::Registration<book_y_axis> kBook_y_axis("book_y_axis");
 void book_y_axis::describe(engine::Schema<book_y_axis>& schema) { describeDrag(schema, "minY", "maxY"); }
 
 void book_y_axis::report(engine::SceneObject& sensor, bool enter) {
+    // Its number follows the word, so a name that only has the word somewhere inside is no sensor.
     constexpr std::string_view kPrefix = "sensor";
     if (!sensor.name().starts_with(kPrefix)) return;
     sensor.get<engine::Sprite>().color = enter ? engine::kCyan : engine::kBlack;

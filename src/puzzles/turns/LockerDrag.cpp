@@ -11,7 +11,8 @@ const engine::Registration<LockerDrag> kLockerDrag("LockerDrag");
 void LockerDrag::describe(engine::Schema<LockerDrag>& schema) {
     describeDrag(schema, "minY", "maxY");
     schema.required("Box", &LockerDrag::Box).field("lockActive", &LockerDrag::lockActive);
-    schema.watch("boxPreOpened", &LockerDrag::boxPreOpened);
+    // While the pointer is down, the way back is off: that says as much as a flag would.
+    schema.watch("boxPreOpened", &LockerDrag::boxPreOpened).ignores({"mouseDown"});
 }
 
 void LockerDrag::update() {

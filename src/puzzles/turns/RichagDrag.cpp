@@ -10,7 +10,8 @@ const engine::Registration<RichagDrag> kRichagDrag("RichagDrag");
 
 void RichagDrag::describe(engine::Schema<RichagDrag>& schema) {
     describeDrag(schema, "minY", "maxY");
-    schema.required("Box", &RichagDrag::Box);
+    // While the pointer is down, the way back is off: that says as much as a flag would.
+    schema.required("Box", &RichagDrag::Box).ignores({"mouseDown"});
 }
 
 void RichagDrag::update() {

@@ -29,7 +29,8 @@ void Policy::start() { showPrompt(saved(world()).getInt(kPolicyNotShowed, 1) == 
 void Policy::showPrompt(bool shown) {
     Cookie->setActive(shown);
     nullCube->setActive(shown);
-    pBut->setActive(!shown);
+    // The privacy button stays where it is behind the prompt, as on a first launch.
+    if (!shown) pBut->setActive(true);
     GamePanel->get<MainMenu>().setEnabled(!shown);
 }
 

@@ -16,6 +16,7 @@ public:
 
     /// Only saves the consent.
     void ConfirmPolicy();
+    /// Holds the menu back behind the prompt, or lets it go with the privacy button shown.
     void showPrompt(bool shown);
 
     void OpenLinkPP() { open("privacyPage"); }
