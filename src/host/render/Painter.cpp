@@ -10,8 +10,8 @@ namespace host {
 
 Painter::Painter(const Window& window, const engine::DataFolder& data)
     : window_(window),
-      scene_(data),
       typesetter_(data),
+      scene_(typesetter_),
       ui_(pictures_, typesetter_, std::bind_front(&SceneRenderer::drawModel, &scene_)) {}
 
 void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring) {

@@ -1,9 +1,5 @@
 #include "host/render/SceneRenderer.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -22,6 +18,7 @@
 #include "host/render/scene/Silhouettes.h"
 #include "host/render/scene/SkyPainter.h"
 #include "host/render/scene/Studio.h"
+#include "host/window/Memory.h"
 
 namespace host {
 
@@ -31,24 +28,6 @@ namespace {
 
 /// Frames farther apart than this have nothing to do with each other.
 constexpr engine::Steps kLongestGap = 8;
-
-/// Painting and baking need large buffers for a moment, on many threads. Left to itself, this C library
-/// would keep them all, each in the heap of its own thread.
-void returnLargeBuffersWhenFreed() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // Above what a software rasteriser takes and frees in each frame, or it would fault those pages in anew.
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
-}
-
-/// What the last room used lies scattered among what stays, where `free` does not hand it back.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 struct Shot {
     View view;
@@ -85,9 +64,10 @@ void addCards(Cards& cards, const World& world, std::uint32_t layers) {
 }  // namespace
 
 struct SceneRenderer::Parts {
-    explicit Parts(const engine::DataFolder& data) : cards(data, pictures) {}
+    explicit Parts(Typesetter& typesetter) : cards(typesetter, pictures) {}
 
     void follow(const World& world);
+    void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
 
     PatternCache patterns;
@@ -115,9 +95,7 @@ void SceneRenderer::Parts::follow(const World& world) {
     stage.update(meshes, world.steps());
     if (baked.makeRoom(stage)) {
         newRoom = true;
-        patterns.dropUnused();
-        pictures.dropUnused();
-        returnFreedMemory();
+        patterns.forgetUses();
     }
 
     // Painting starts before the player turns to see it.
@@ -126,6 +104,13 @@ void SceneRenderer::Parts::follow(const World& world) {
     }
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
     stage.upload();
+}
+
+/// After the first frame of a room, which asks for all that it shows, and more while it is new.
+void SceneRenderer::Parts::dropWhatTheRoomLeft() {
+    patterns.dropUnused();
+    pictures.dropUnused();
+    returnFreedMemory();
 }
 
 void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lighting, Viewport viewport) {
@@ -154,9 +139,7 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_unique<Parts>(data)) {
-    returnLargeBuffersWhenFreed();
-}
+SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -182,14 +165,17 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     });
     const engine::Steps gap = world.steps() - std::exchange(parts.drawnAt, world.steps());
     if (!resting || gap > kLongestGap || parts.newRoom || parts.finishNext) parts.film.cut();
-    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i)
+    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i) {
         parts.drawFrame(world, lighting, viewport);
+        // Otherwise the driver would hold the triangles of all these frames at once.
+        if (i > 0) glFinish();
+    }
+    if (parts.newRoom) parts.dropWhatTheRoomLeft();
     parts.newRoom = parts.finishNext = false;
 
     target.bind();
     parts.film.project();
     parts.pictures.endFrame();
-    parts.cards.endFrame();
 }
 
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {

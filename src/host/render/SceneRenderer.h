@@ -5,12 +5,13 @@
 #include "host/render/gl/Viewport.h"
 
 namespace engine {
-class DataFolder;
 class SceneObject;
 class World;
 }  // namespace engine
 
 namespace host {
+
+class Typesetter;
 
 /// Draws the 3D part of a frame. Needs a current OpenGL ES 3 context for as long as it lives.
 ///
@@ -23,7 +24,8 @@ public:
         int draws = 0;
     };
 
-    explicit SceneRenderer(const engine::DataFolder& data);
+    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames.
+    explicit SceneRenderer(Typesetter& typesetter);
     ~SceneRenderer();
 
     /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth.

@@ -1,12 +1,9 @@
 #include "host/render/bake/BakedLight.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "host/render/scene/Tone.h"
+#include "host/window/Memory.h"
 
 namespace host {
 
@@ -133,9 +130,7 @@ void BakedLight::startIfNeeded(Stage& stage, Steps now) {
     running_ = std::async(std::launch::async, [this, bake = std::move(bake), rows = atlas_.rowsUsed()] {
         lightmap_.grow(rows);
         std::vector<Chart> changed = bake.run(lightmap_, cancelled_);
-#ifdef __GLIBC__
-        malloc_trim(0);  // The bake's many small lists would otherwise stay with the process.
-#endif
+        returnFreedMemory();  // The bake's many small lists would otherwise stay with the process.
         return changed;
     });
 }

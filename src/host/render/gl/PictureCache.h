@@ -31,8 +31,8 @@ public:
 
     /// Frees the textures that no frame has asked for in a long while.
     void endFrame();
-    /// Frees those that the last frame did not ask for.
-    void dropUnused() { dropOlderThan(1); }
+    /// Frees those that the frame being drawn has not asked for.
+    void dropUnused() { dropOlderThan(0); }
 
 private:
     struct Entry {

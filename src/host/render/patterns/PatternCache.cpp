@@ -88,9 +88,12 @@ void PatternCache::finish() {
     }
 }
 
+void PatternCache::forgetUses() {
+    for (auto& [swatch, entry] : entries_) entry.used = false;
+}
+
 void PatternCache::dropUnused() {
     std::erase_if(entries_, [](const auto& pair) { return !pair.second.used && pair.second.texture; });
-    for (auto& [swatch, entry] : entries_) entry.used = false;
 }
 
 }  // namespace host
