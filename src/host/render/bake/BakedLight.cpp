@@ -91,7 +91,10 @@ bool BakedLight::makeRoom(Stage& stage) {
         std::ranges::count_if(stage.live(), [](const Prop* prop) { return prop->charts.empty(); });
     if (fresh == 0) return false;
     const bool anotherRoom = fresh * 2 > std::ssize(stage.live());
-    if (!anotherRoom && atlas_.extend(stage.live())) return false;
+    if (!anotherRoom && atlas_.extend(stage.live())) {
+        textures_.fit(atlas_.rowsUsed());
+        return false;
+    }
 
     cancel();
     stage.dropHidden();
@@ -100,6 +103,7 @@ bool BakedLight::makeRoom(Stage& stage) {
     records_.clear();
     lightmap_ = {};
     textures_.clear();
+    textures_.fit(atlas_.rowsUsed());
     fadeFramesLeft_ = 0;
     return true;
 }
