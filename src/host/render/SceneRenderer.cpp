@@ -67,6 +67,7 @@ struct SceneRenderer::Parts {
     explicit Parts(Typesetter& typesetter) : cards(typesetter, pictures) {}
 
     void follow(const World& world);
+    void keepUp(const World& world);
     void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
 
@@ -85,6 +86,7 @@ struct SceneRenderer::Parts {
     std::vector<Shot> shots;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
+    bool drewNewRoom = false;
     bool finishNext = false;  ///< The next picture is to be whole at once.
     Stats stats;
 };
@@ -104,6 +106,11 @@ void SceneRenderer::Parts::follow(const World& world) {
     }
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
     stage.upload();
+}
+
+void SceneRenderer::Parts::keepUp(const World& world) {
+    follow(world);
+    baked.update(stage, Lighting::of(world).lamps, world.steps());
 }
 
 /// After the first frame of a room, which asks for all that it shows, and more while it is new.
@@ -148,7 +155,7 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     Parts& parts = *parts_;
     const Target target(viewport);
 
-    prepare(world);
+    parts.keepUp(world);
     Lighting lighting = Lighting::of(world);
     lighting.bounce *= parts.baked.bounceFactor(lighting);
     if (world.environment().realTimeShadows) {
@@ -171,7 +178,8 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
         if (i > 0) glFinish();
     }
     if (parts.newRoom) parts.dropWhatTheRoomLeft();
-    parts.newRoom = parts.finishNext = false;
+    parts.drewNewRoom = std::exchange(parts.newRoom, false);
+    parts.finishNext = false;
 
     target.bind();
     parts.film.project();
@@ -184,9 +192,10 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
     parts_->studio.draw(model, viewport, turnDegrees);
 }
 
-void SceneRenderer::prepare(const World& world) {
-    parts_->follow(world);
-    parts_->baked.update(parts_->stage, Lighting::of(world).lamps, world.steps());
+void SceneRenderer::prepare(const World& world, Viewport viewport) {
+    parts_->drewNewRoom = false;
+    parts_->keepUp(world);
+    if (parts_->newRoom) draw(world, viewport);
 }
 
 void SceneRenderer::finishBaking(const World& world) {
@@ -197,5 +206,7 @@ void SceneRenderer::finishBaking(const World& world) {
 }
 
 SceneRenderer::Stats SceneRenderer::stats() const { return parts_->stats; }
+
+bool SceneRenderer::drewNewRoom() const { return parts_->drewNewRoom; }
 
 }  // namespace host
