@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "engine/scene/World.h"
@@ -53,6 +56,17 @@ std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
     return shots;
 }
 
+/// The pictures that the props' materials show.
+std::set<std::string> picturesOf(std::span<Prop* const> props) {
+    std::set<std::string> paths;
+    for (const Prop* prop : props) {
+        for (const engine::Picture& picture : {prop->material().picture, prop->material().emissionPicture}) {
+            if (picture) paths.insert(picture->path);
+        }
+    }
+    return paths;
+}
+
 template <class... Kinds>
 void addCards(Cards& cards, const World& world, std::uint32_t layers) {
     const auto add = [&](const auto& component) {
@@ -95,16 +109,22 @@ void SceneRenderer::Parts::follow(const World& world) {
     std::vector<const engine::Mesh*> meshes;
     world.forEachLive<engine::Mesh>([&](const engine::Mesh& mesh) { meshes.push_back(&mesh); });
     stage.update(meshes, world.steps());
-    if (baked.makeRoom(stage)) {
+    const bool anotherRoom = baked.makeRoom(stage);
+    if (anotherRoom) {
         newRoom = true;
         patterns.forgetUses();
     }
 
     // Painting starts before the player turns to see it.
     for (const Prop* prop : stage.live()) {
-        if (prop->stale || finishNext) patterns.texture(prop->material());
+        if (prop->stale || finishNext || anotherRoom) patterns.texture(prop->material());
     }
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
+    // The last room's textures go before the new room's are painted and loaded, not beside them.
+    if (anotherRoom) {
+        patterns.dropUnused();
+        pictures.dropAllBut(picturesOf(stage.live()));
+    }
     stage.upload();
 }
 

@@ -46,6 +46,12 @@ void PictureCache::endFrame() {
     dropOlderThan(kFramesKept);
 }
 
+void PictureCache::dropAllBut(const std::set<std::string>& paths) {
+    for (auto& [sampling, entries] : entries_) {
+        std::erase_if(entries, [&](const auto& entry) { return !paths.contains(entry.first); });
+    }
+}
+
 void PictureCache::dropOlderThan(long frames) {
     for (auto& [sampling, entries] : entries_) {
         std::erase_if(entries, [&](const auto& entry) { return frame_ - entry.second.lastUse > frames; });

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,8 @@ public:
     void endFrame();
     /// Frees those that the frame being drawn has not asked for.
     void dropUnused() { dropOlderThan(0); }
+    /// Frees those of other files.
+    void dropAllBut(const std::set<std::string>& paths);
 
 private:
     struct Entry {
