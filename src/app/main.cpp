@@ -6,6 +6,7 @@
 #include "engine/data/Check.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/GameFile.h"
+#include "host/window/Memory.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int run(const app::Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    host::keepMemoryCompact();
     try {
         const auto options = app::Options::parse(count, arguments);
         return options ? run(*options) : EXIT_SUCCESS;

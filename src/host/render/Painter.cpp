@@ -10,8 +10,8 @@ namespace host {
 
 Painter::Painter(const Window& window, const engine::DataFolder& data)
     : window_(window),
-      scene_(data),
       typesetter_(data),
+      scene_(typesetter_),
       ui_(pictures_, typesetter_, std::bind_front(&SceneRenderer::drawModel, &scene_)) {}
 
 void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring) {
@@ -22,11 +22,13 @@ void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring
 
     ui_.arrange(world, viewport);
     if (ui_.hidesScene()) {
-        scene_.prepare(world);
+        scene_.prepare(world, viewport);
     } else {
         scene_.draw(world, viewport);
     }
     ui_.draw(world, ring);
+    // Such as the clues of the room before.
+    if (scene_.drewNewRoom()) pictures_.dropUnused();
 
     pictures_.endFrame();
     typesetter_.endFrame();

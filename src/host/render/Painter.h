@@ -27,9 +27,9 @@ public:
 
 private:
     const Window& window_;
+    Typesetter typesetter_;  ///< For the UI and for texts in the scene: one atlas serves both.
     SceneRenderer scene_;
     PictureCache pictures_;
-    Typesetter typesetter_;
     UiRenderer ui_;
 };
 

@@ -1,11 +1,10 @@
 #include "host/render/SceneRenderer.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "engine/scene/World.h"
@@ -22,6 +21,7 @@
 #include "host/render/scene/Silhouettes.h"
 #include "host/render/scene/SkyPainter.h"
 #include "host/render/scene/Studio.h"
+#include "host/window/Memory.h"
 
 namespace host {
 
@@ -31,24 +31,6 @@ namespace {
 
 /// Frames farther apart than this have nothing to do with each other.
 constexpr engine::Steps kLongestGap = 8;
-
-/// Painting and baking need large buffers for a moment, on many threads. Left to itself, this C library
-/// would keep them all, each in the heap of its own thread.
-void returnLargeBuffersWhenFreed() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // Above what a software rasteriser takes and frees in each frame, or it would fault those pages in anew.
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
-#endif
-}
-
-/// What the last room used lies scattered among what stays, where `free` does not hand it back.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 struct Shot {
     View view;
@@ -74,6 +56,17 @@ std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
     return shots;
 }
 
+/// The pictures that the props' materials show.
+std::set<std::string> picturesOf(std::span<Prop* const> props) {
+    std::set<std::string> paths;
+    for (const Prop* prop : props) {
+        for (const engine::Picture& picture : {prop->material().picture, prop->material().emissionPicture}) {
+            if (picture) paths.insert(picture->path);
+        }
+    }
+    return paths;
+}
+
 template <class... Kinds>
 void addCards(Cards& cards, const World& world, std::uint32_t layers) {
     const auto add = [&](const auto& component) {
@@ -85,9 +78,11 @@ void addCards(Cards& cards, const World& world, std::uint32_t layers) {
 }  // namespace
 
 struct SceneRenderer::Parts {
-    explicit Parts(const engine::DataFolder& data) : cards(data, pictures) {}
+    explicit Parts(Typesetter& typesetter) : cards(typesetter, pictures) {}
 
     void follow(const World& world);
+    void keepUp(const World& world);
+    void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
 
     PatternCache patterns;
@@ -105,6 +100,7 @@ struct SceneRenderer::Parts {
     std::vector<Shot> shots;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
+    bool drewNewRoom = false;
     bool finishNext = false;  ///< The next picture is to be whole at once.
     Stats stats;
 };
@@ -113,19 +109,35 @@ void SceneRenderer::Parts::follow(const World& world) {
     std::vector<const engine::Mesh*> meshes;
     world.forEachLive<engine::Mesh>([&](const engine::Mesh& mesh) { meshes.push_back(&mesh); });
     stage.update(meshes, world.steps());
-    if (baked.makeRoom(stage)) {
+    const bool anotherRoom = baked.makeRoom(stage);
+    if (anotherRoom) {
         newRoom = true;
-        patterns.dropUnused();
-        pictures.dropUnused();
-        returnFreedMemory();
+        patterns.forgetUses();
     }
 
     // Painting starts before the player turns to see it.
     for (const Prop* prop : stage.live()) {
-        if (prop->stale || finishNext) patterns.texture(prop->material());
+        if (prop->stale || finishNext || anotherRoom) patterns.texture(prop->material());
     }
     if (const engine::SharedMaterial& material = world.environment().sky) patterns.texture(*material);
+    // The last room's textures go before the new room's are painted and loaded, not beside them.
+    if (anotherRoom) {
+        patterns.dropUnused();
+        pictures.dropAllBut(picturesOf(stage.live()));
+    }
     stage.upload();
+}
+
+void SceneRenderer::Parts::keepUp(const World& world) {
+    follow(world);
+    baked.update(stage, Lighting::of(world).lamps, world.steps());
+}
+
+/// After the first frame of a room, which asks for all that it shows, and more while it is new.
+void SceneRenderer::Parts::dropWhatTheRoomLeft() {
+    patterns.dropUnused();
+    pictures.dropUnused();
+    returnFreedMemory();
 }
 
 void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lighting, Viewport viewport) {
@@ -154,9 +166,7 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-SceneRenderer::SceneRenderer(const engine::DataFolder& data) : parts_(std::make_unique<Parts>(data)) {
-    returnLargeBuffersWhenFreed();
-}
+SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -165,7 +175,7 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     Parts& parts = *parts_;
     const Target target(viewport);
 
-    prepare(world);
+    parts.keepUp(world);
     Lighting lighting = Lighting::of(world);
     lighting.bounce *= parts.baked.bounceFactor(lighting);
     if (world.environment().realTimeShadows) {
@@ -182,14 +192,18 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     });
     const engine::Steps gap = world.steps() - std::exchange(parts.drawnAt, world.steps());
     if (!resting || gap > kLongestGap || parts.newRoom || parts.finishNext) parts.film.cut();
-    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i)
+    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i) {
         parts.drawFrame(world, lighting, viewport);
-    parts.newRoom = parts.finishNext = false;
+        // Otherwise the driver would hold the triangles of all these frames at once.
+        if (i > 0) glFinish();
+    }
+    if (parts.newRoom) parts.dropWhatTheRoomLeft();
+    parts.drewNewRoom = std::exchange(parts.newRoom, false);
+    parts.finishNext = false;
 
     target.bind();
     parts.film.project();
     parts.pictures.endFrame();
-    parts.cards.endFrame();
 }
 
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {
@@ -198,9 +212,10 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
     parts_->studio.draw(model, viewport, turnDegrees);
 }
 
-void SceneRenderer::prepare(const World& world) {
-    parts_->follow(world);
-    parts_->baked.update(parts_->stage, Lighting::of(world).lamps, world.steps());
+void SceneRenderer::prepare(const World& world, Viewport viewport) {
+    parts_->drewNewRoom = false;
+    parts_->keepUp(world);
+    if (parts_->newRoom) draw(world, viewport);
 }
 
 void SceneRenderer::finishBaking(const World& world) {
@@ -211,5 +226,7 @@ void SceneRenderer::finishBaking(const World& world) {
 }
 
 SceneRenderer::Stats SceneRenderer::stats() const { return parts_->stats; }
+
+bool SceneRenderer::drewNewRoom() const { return parts_->drewNewRoom; }
 
 }  // namespace host

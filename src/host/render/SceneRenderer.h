@@ -5,12 +5,13 @@
 #include "host/render/gl/Viewport.h"
 
 namespace engine {
-class DataFolder;
 class SceneObject;
 class World;
 }  // namespace engine
 
 namespace host {
+
+class Typesetter;
 
 /// Draws the 3D part of a frame. Needs a current OpenGL ES 3 context for as long as it lives.
 ///
@@ -23,21 +24,25 @@ public:
         int draws = 0;
     };
 
-    explicit SceneRenderer(const engine::DataFolder& data);
+    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames.
+    explicit SceneRenderer(Typesetter& typesetter);
     ~SceneRenderer();
 
     /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth.
     void draw(const engine::World& world, Viewport viewport);
     /// Draws a tree that belongs to no world over what is there, fitted and in studio light.
     void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);
-    /// In place of `draw` while the scene is covered: goes on baking and painting, and draws nothing.
-    void prepare(const engine::World& world);
+    /// In place of `draw` while the scene is covered: goes on baking and painting. It draws only a new
+    /// room, unseen, so that its first frame in sight has no shader to compile and no picture to load.
+    void prepare(const engine::World& world, Viewport viewport);
     /// Blocks until the baked light matches the world as it stands, and has the next `draw` make at once
     /// the picture that a resting camera comes to.
     void finishBaking(const engine::World& world);
 
     /// Of the last call of `draw`.
     Stats stats() const;
+    /// Whether the last call of `draw` or `prepare` drew a room for the first time.
+    bool drewNewRoom() const;
 
 private:
     struct Parts;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "host/window/Memory.h"
 #include "playtest/Program.h"
 #include "playtest/Timing.h"
 #include "playtest/app/Screen.h"
@@ -37,6 +38,7 @@ void bench(Program& program, Screen& screen, const std::string& room, bool shado
     const engine::World& world = session.world();
 
     const double load = loadMilliseconds(world, room);
+    host::returnFreedMemory();  // What that second load left is no part of the game's.
     const double logic = medianMilliseconds(kTimedSteps, [&] { session.step(); });
 
     host::Painter& painter = screen.painterFor(world);

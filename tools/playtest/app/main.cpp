@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "host/window/Memory.h"
 #include "host/window/System.h"
 #include "playtest/Runner.h"
 #include "playtest/app/Bench.h"
@@ -78,6 +79,7 @@ void run(Request& request) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    host::keepMemoryCompact();
     Request request;
     CLI::App command("Plays the real game as a player would.", "playtest");
     describe(command, request);

@@ -1,12 +1,9 @@
 #include "host/render/bake/BakedLight.h"
 
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "host/render/scene/Tone.h"
+#include "host/window/Memory.h"
 
 namespace host {
 
@@ -94,7 +91,10 @@ bool BakedLight::makeRoom(Stage& stage) {
         std::ranges::count_if(stage.live(), [](const Prop* prop) { return prop->charts.empty(); });
     if (fresh == 0) return false;
     const bool anotherRoom = fresh * 2 > std::ssize(stage.live());
-    if (!anotherRoom && atlas_.extend(stage.live())) return false;
+    if (!anotherRoom && atlas_.extend(stage.live())) {
+        textures_.fit(atlas_.rowsUsed());
+        return false;
+    }
 
     cancel();
     stage.dropHidden();
@@ -103,6 +103,7 @@ bool BakedLight::makeRoom(Stage& stage) {
     records_.clear();
     lightmap_ = {};
     textures_.clear();
+    textures_.fit(atlas_.rowsUsed());
     fadeFramesLeft_ = 0;
     return true;
 }
@@ -133,9 +134,7 @@ void BakedLight::startIfNeeded(Stage& stage, Steps now) {
     running_ = std::async(std::launch::async, [this, bake = std::move(bake), rows = atlas_.rowsUsed()] {
         lightmap_.grow(rows);
         std::vector<Chart> changed = bake.run(lightmap_, cancelled_);
-#ifdef __GLIBC__
-        malloc_trim(0);  // The bake's many small lists would otherwise stay with the process.
-#endif
+        returnFreedMemory();  // The bake's many small lists would otherwise stay with the process.
         return changed;
     });
 }

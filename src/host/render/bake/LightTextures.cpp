@@ -3,22 +3,33 @@
 #include <algorithm>
 
 namespace host {
+namespace {
 
-LightTextures::LightTextures() {
-    for (std::size_t i = 0; i < shown_.size(); ++i) textures_.emplace_back(kAtlasSize, kAtlasSize, GL_RGBA8);
-    clear();
-}
+/// The textures grow by so many rows at a time.
+constexpr int kRowStep = 128;
+
+}  // namespace
 
 void LightTextures::clear() {
+    for (auto& layer : shown_) layer = {};
+    textures_.clear();
+    fit(1);
+}
+
+void LightTextures::fit(int rows) {
+    const int held = textures_.empty() ? 0 : textures_[0].height();
+    if (rows <= held) return;
+    const int height = std::min((rows + kRowStep - 1) / kRowStep * kRowStep, kAtlasSize);
+    textures_.clear();
     for (std::size_t i = 0; i < shown_.size(); ++i) {
-        shown_[i] = {};
-        const std::vector<Bitmap::Pixel> even(kAtlasSize * kAtlasSize, Lightmap::kUnbaked[i]);
-        textures_[i].write(even.data(), GL_RGBA);
+        shown_[i].resize(static_cast<std::size_t>(height) * kAtlasSize, Lightmap::kUnbaked[i]);
+        textures_.emplace_back(kAtlasSize, height, GL_RGBA8);
+        textures_.back().write(shown_[i].data(), GL_RGBA);
     }
 }
 
 void LightTextures::blend(const Lightmap::Layers& target, std::span<const Chart> charts, float share) {
-    for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i].resize(target[i].size(), Lightmap::kUnbaked[i]);
+    fit(static_cast<int>(target[0].size() / kAtlasSize));
     const int weight = static_cast<int>(share * 256);
     int firstRow = kAtlasSize, endRow = 0;
     for (const Chart& chart : charts) {

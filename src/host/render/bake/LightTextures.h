@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "host/render/bake/Lightmap.h"
 #include "host/render/gl/Texture.h"
@@ -8,12 +9,23 @@
 namespace host {
 
 /// The baked light as it is shown. New light fades in, so that a shadow does not jump.
+///
+/// The textures hold only as many rows of the atlas as are in use: a shader finds where a texel lies in
+/// them from their height, as `kBakedRowsGlsl` does.
 class LightTextures {
 public:
-    LightTextures();
+    /// Stretches a row's place in the whole atlas to the rows that the textures hold. Wants ATLAS_ROWS.
+    static constexpr std::string_view kBakedRowsGlsl = R"(
+        uniform sampler2D uIndirect;
+        float bakedRow(float inAtlas) { return inAtlas * (ATLAS_ROWS / float(textureSize(uIndirect, 0).y)); }
+    )";
+
+    LightTextures() { clear(); }
 
     /// Makes everything evenly lit.
     void clear();
+    /// Makes room for so many rows of the atlas; those that it adds are evenly lit.
+    void fit(int rows);
     /// Moves those charts that share of the way toward `target`.
     void blend(const Lightmap::Layers& target, std::span<const Chart> charts, float share);
     /// To three units in a row.

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "engine/data/Node.h"
@@ -34,6 +36,21 @@ Bitmap visibleHalved(const Bitmap& whole) {
         }
     }
     return half;
+}
+
+/// From an sRGB byte to linear light, and back.
+const std::array<float, 256> kLinear = [] {
+    std::array<float, 256> linear{};
+    for (int i = 0; i < 256; ++i) {
+        const float value = i / 255.f;
+        linear[i] = value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    }
+    return linear;
+}();
+
+std::uint8_t toSrgbByte(float linear) {
+    const float value = linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+    return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.f, 255.f));
 }
 
 }  // namespace
@@ -67,6 +84,29 @@ void Bitmap::save(const std::filesystem::path& file) const {
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw HostError("cannot write " + file.string() + " (" + SDL_GetError() + ")");
     }
+}
+
+Bitmap Bitmap::halved(bool linearLight) const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            std::array<Pixel, 4> under;
+            for (int corner = 0; corner < 4; ++corner) {
+                under[corner] =
+                    at(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1));
+            }
+            glm::uvec4 sum(2);
+            for (const Pixel& pixel : under) sum += pixel;
+            Pixel& mean = half.at(x, y) = Pixel(sum / 4u);
+            if (!linearLight) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                float light = 0;
+                for (const Pixel& pixel : under) light += kLinear[pixel[channel]];
+                mean[channel] = toSrgbByte(light / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Bitmap::bleedColors() {

@@ -26,6 +26,10 @@ struct Bitmap {
     /// and their usual black would show as a dark fringe.
     void bleedColors();
 
+    /// The next level of a texture: half the size, rounded down, each pixel the mean of those under it.
+    /// With `linearLight` the colours are sRGB and averaged as light.
+    Bitmap halved(bool linearLight = false) const;
+
     Pixel& at(int x, int y) { return pixels[y * width + x]; }
     Pixel at(int x, int y) const { return pixels[y * width + x]; }
 

@@ -23,10 +23,14 @@ PictureCache::Entry PictureCache::load(const std::string& path, Sampling samplin
     bitmap.bleedColors();
     gl::Texture texture(bitmap.width, bitmap.height, sampling.linearLight ? GL_SRGB8_ALPHA8 : GL_RGBA8, true);
     texture.write(bitmap.pixels.data(), GL_RGBA);
-    texture.makeMipmaps();
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; });
+    // Made here: the driver would make them with draws, and wait for the frame in hand to end first.
+    for (int level = 1; bitmap.width > 1 || bitmap.height > 1; ++level) {
+        bitmap = bitmap.halved(sampling.linearLight);
+        texture.writeLevel(level, bitmap.pixels.data());
+    }
     if (sampling.repeat) texture.setWrap(GL_REPEAT);
-    return {std::move(texture),
-            std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; })};
+    return {std::move(texture), opaque};
 }
 
 const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture, Sampling sampling) {
@@ -40,6 +44,12 @@ const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture,
 void PictureCache::endFrame() {
     ++frame_;
     dropOlderThan(kFramesKept);
+}
+
+void PictureCache::dropAllBut(const std::set<std::string>& paths) {
+    for (auto& [sampling, entries] : entries_) {
+        std::erase_if(entries, [&](const auto& entry) { return !paths.contains(entry.first); });
+    }
 }
 
 void PictureCache::dropOlderThan(long frames) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -31,8 +32,10 @@ public:
 
     /// Frees the textures that no frame has asked for in a long while.
     void endFrame();
-    /// Frees those that the last frame did not ask for.
-    void dropUnused() { dropOlderThan(1); }
+    /// Frees those that the frame being drawn has not asked for.
+    void dropUnused() { dropOlderThan(0); }
+    /// Frees those of other files.
+    void dropAllBut(const std::set<std::string>& paths);
 
 private:
     struct Entry {

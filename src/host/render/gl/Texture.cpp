@@ -28,9 +28,11 @@ void Texture::write(int x, int y, int width, int height, const void* pixels, GLe
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
 }
 
-void Texture::makeMipmaps() {
+void Texture::writeLevel(int level, const void* pixels) {
     bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(width_ >> level, 1), std::max(height_ >> level, 1),
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::setFilter(GLenum shrinking, GLenum growing) {

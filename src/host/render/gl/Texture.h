@@ -19,7 +19,8 @@ public:
     void write(const void* pixels, GLenum channels, GLenum type = GL_UNSIGNED_BYTE);
     void write(int x, int y, int width, int height, const void* pixels, GLenum channels,
                GLenum type = GL_UNSIGNED_BYTE);
-    void makeMipmaps();
+    /// RGBA bytes for a smaller level, `level` times halved and rounded down.
+    void writeLevel(int level, const void* pixels);
     void setFilter(GLenum shrinking, GLenum growing);
     void setWrap(GLenum wrap);
 

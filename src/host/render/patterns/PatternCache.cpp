@@ -12,18 +12,6 @@ namespace {
 
 std::uint8_t toByte(float level) { return static_cast<std::uint8_t>(std::clamp(level + 0.5f, 0.f, 255.f)); }
 
-Bitmap halved(const Bitmap& large) {
-    Bitmap small(large.width / 2, large.height / 2);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            glm::ivec4 sum(2);
-            for (int i = 0; i < 4; ++i) sum += large.at(2 * x + i % 2, 2 * y + i / 2);
-            small.at(x, y) = sum / 4;
-        }
-    }
-    return small;
-}
-
 /// Every level, from the largest.
 std::vector<Bitmap> paint(const Swatch& swatch) {
     const auto [paintSpot, size] = recipeOf(swatch.pattern.kind);
@@ -47,15 +35,14 @@ std::vector<Bitmap> paint(const Swatch& swatch) {
         pixels[i].b = toByte(128 + 127 * slope.x);
         pixels[i].a = toByte(128 + 127 * slope.y);
     }
-    while (levels.back().width > 1) levels.push_back(halved(levels.back()));
+    while (levels.back().width > 1) levels.push_back(levels.back().halved());
     return levels;
 }
 
 gl::Texture upload(const std::vector<Bitmap>& levels) {
     gl::Texture texture(levels[0].width, levels[0].height, GL_RGBA8, true);
-    for (int level = 0; const Bitmap& bitmap : levels) {
-        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        texture.writeLevel(static_cast<int>(level), levels[level].pixels.data());
     }
     texture.setWrap(GL_REPEAT);
     // Blending two levels would double the cost of the fetch without a graphics card.
@@ -88,9 +75,12 @@ void PatternCache::finish() {
     }
 }
 
+void PatternCache::forgetUses() {
+    for (auto& [swatch, entry] : entries_) entry.used = false;
+}
+
 void PatternCache::dropUnused() {
     std::erase_if(entries_, [](const auto& pair) { return !pair.second.used && pair.second.texture; });
-    for (auto& [swatch, entry] : entries_) entry.used = false;
 }
 
 }  // namespace host

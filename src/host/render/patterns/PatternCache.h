@@ -26,7 +26,9 @@ public:
     const gl::Texture& texture(const engine::Material& material);
     /// Waits for all that have been asked for.
     void finish();
-    /// Frees those that nothing has asked for since the last call.
+    /// Starts to note afresh what is asked for.
+    void forgetUses();
+    /// Frees those that nothing has asked for since `forgetUses`.
     void dropUnused();
 
 private:

@@ -22,9 +22,9 @@ Vec4 premultiplied(Vec4 color, bool additive) {
 
 }  // namespace
 
-Cards::Cards(const engine::DataFolder& data, PictureCache& pictures)
+Cards::Cards(Typesetter& typesetter, PictureCache& pictures)
     : pictures_(pictures),
-      typesetter_(data),
+      typesetter_(typesetter),
       programs_{gl::Program(kCardVertexGlsl, kSpriteGlsl),
                 gl::Program(kCardVertexGlsl, std::string(Typesetter::kCoverageGlsl).append(kGlyphGlsl)),
                 gl::Program(kCardVertexGlsl, kBlobGlsl)} {

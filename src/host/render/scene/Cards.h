@@ -38,7 +38,8 @@ public:
         const engine::Sprite* sprite = nullptr;
     };
 
-    Cards(const engine::DataFolder& data, PictureCache& pictures);
+    /// Shares the typesetter with the UI, whose owner ends its frames.
+    Cards(Typesetter& typesetter, PictureCache& pictures);
 
     /// The arguments must last until the cards are drawn.
     void begin(const View& view, const Lighting& lighting);
@@ -51,7 +52,6 @@ public:
     /// Ends the adding.
     const std::vector<Card>& send();
     void draw(const Card& card);
-    void endFrame() { typesetter_.endFrame(); }
 
 private:
     struct CardVertex {
@@ -67,7 +67,7 @@ private:
     Turn turnOfPlane(const Mat4& pose, int order) const;
 
     PictureCache& pictures_;
-    Typesetter typesetter_;
+    Typesetter& typesetter_;
     std::array<gl::Program, 3> programs_;
     gl::Buffer buffer_;
     gl::VertexArray layout_;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host/render/bake/Lightmap.h"
+#include "host/render/bake/LightTextures.h"
 #include "host/render/scene/ShadowMaps.h"
 #include "host/render/scene/SurfaceShader.h"
 #include "host/render/scene/Tone.h"
@@ -90,10 +90,12 @@ const gl::Program& SurfacePainter::programFor(int lamps, bool picture) {
 
     const std::string fragment =
         std::string(kDevelopGlsl).append(shadows ? ShadowMaps::kGlsl : "").append(kSurfaceFragmentGlsl);
-    const std::string defines = fmt::format("#define LAMPS {}\n#define PICTURE {:d}\n#define SHADOWS {:d}\n",
-                                            lamps, picture, shadows);
+    const std::string defines =
+        fmt::format("#define LAMPS {}\n#define PICTURE {:d}\n#define SHADOWS {:d}\n#define ATLAS_ROWS {}.0\n",
+                    lamps, picture, shadows, kAtlasSize);
+    const std::string vertex = std::string(LightTextures::kBakedRowsGlsl).append(kSurfaceVertexGlsl);
     const gl::Program& program =
-        programs_.try_emplace({lamps, picture, shadows}, kSurfaceVertexGlsl, fragment, defines).first->second;
+        programs_.try_emplace({lamps, picture, shadows}, vertex, fragment, defines).first->second;
     program.use();
     int unit = 0;
     for (const char* sampler :

@@ -22,7 +22,7 @@ inline constexpr std::string_view kSurfaceVertexGlsl = R"(
     void main() {
         vPosition = aPosition;
         vNormal = aNormal;
-        vUvs = aUvs;
+        vUvs = vec4(aUvs.xyz, bakedRow(aUvs.w));
         vTint = aTint;
         #if PICTURE
         vFit = aFit;
