@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/data/Registration.h"
 #include "engine/visual/Camera.h"
+#include "playtest/Prelude.h"
 #include "playtest/play/Monkey.h"
 #include "support/TestWorld.h"
 
@@ -130,6 +133,35 @@ TEST_F(Scripts, FailWithTheLineAndTheReason) {
         {"call Toy.Win", "there is no verb 'call'"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(failureOf(script), HasSubstr(reason));
+}
+
+TEST_F(Scripts, PreludesStopBeforeASeededDeedLeaveTheLastFewUndoneAndLetGo) {
+    folder.write("deep.play",
+                 "game toy\n tap toy\n second on toy\n include grip.steps\n tap toy\n tap toy\n");
+    folder.write("grip.steps",
+                 "press toy\n\n expect toy.Toy.presses > 0\n release  # ends the grip\n second lift");
+    std::set<std::string> cuts;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Runner runner({.data = folder.path()});
+        const Prelude prelude(folder.path() / "deep.play", seed);
+        prelude.play(runner);
+        const engine::MouseFingers& mouse = runner.player().session.mouse();
+        EXPECT_FALSE(mouse.held(Player::Button::Left) || mouse.ring()) << prelude.cut();
+        cuts.insert(prelude.cut());
+    }
+    const std::string deep = (folder.path() / "deep.play").string() + ":";
+    const std::string grip = deep + "4: " + (folder.path() / "grip.steps").string() + ":";
+    EXPECT_THAT(cuts, testing::ElementsAre("after 0 of the script's 7 deeds, before " + deep + "2",
+                                           "after 1 of the script's 7 deeds, before " + deep + "3",
+                                           "after 2 of the script's 7 deeds, before " + grip + "1",
+                                           "after 3 of the script's 7 deeds, before " + grip + "4",
+                                           "after 4 of the script's 7 deeds, before " + grip + "5"));
+
+    Runner runner({.data = folder.path()});
+    const Prelude prelude(folder.path() / "deep.play", 1);
+    prelude.play(runner);
+    EXPECT_THAT([&] { Monkey(runner.player(), 1, prelude.cut()).play(20); },
+                testing::ThrowsMessage<Failure>(HasSubstr("The monkey took over " + prelude.cut() + ".\n")));
 }
 
 TEST(Facing, TurnsTheViewUntilTheTargetShows) {

@@ -1,8 +1,5 @@
 #include "playtest/Runner.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "playtest/play/GameHabits.h"
 #include "playtest/script/Actions.h"
 #include "playtest/script/Condition.h"
@@ -13,7 +10,6 @@ namespace playtest {
 namespace {
 
 constexpr float kAwaitSeconds = 30;
-constexpr int kDeepestInclude = 8;
 
 void writeSaved(engine::Preferences& save, Words& words) {
     const std::string key = words.take("a key");
@@ -41,29 +37,23 @@ Program& Runner::program() {
 Player& Runner::player() { return program_ ? program_->player() : *borrowedPlayer_; }
 
 void Runner::runFile(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || is_directory(file)) fail("cannot read {}", file.string());
-    if (includeDepth_ == kDeepestInclude) fail("includes go round in a circle");
-    ++includeDepth_;
-    run(std::string(std::istreambuf_iterator(stream), {}), file);
-    --includeDepth_;
+    for (const Line& line : readScriptFile(file)) play(line);
 }
 
 void Runner::run(std::string_view script, const std::filesystem::path& name) {
-    int number = 0;
-    for (const std::string& line : split(script, '\n')) {
-        ++number;
-        try {
-            Words words(line);
-            if (!words.empty()) runLine(words, name);
-        } catch (const std::exception& failure) {
-            includeDepth_ = 0;
-            fail("{}:{}: {}", name.string(), number, failure.what());
-        }
+    for (const Line& line : readScript(script, name)) play(line);
+}
+
+void Runner::play(const Line& line) {
+    try {
+        Words words(line.text);
+        runLine(words);
+    } catch (const std::exception& failure) {
+        fail("{}: {}", line.place, failure.what());
     }
 }
 
-void Runner::runLine(Words& words, const std::filesystem::path& script) {
+void Runner::runLine(Words& words) {
     const std::string verb = words.take("a verb");
     if (runSetUp(verb, words)) return;
 
@@ -79,11 +69,11 @@ void Runner::runLine(Words& words, const std::filesystem::path& script) {
     } else if (verb == "repeat") {
         for (float left = words.takeNumber("a count"); left >= 1; --left) {
             Words again = words;
-            runLine(again, script);
+            runLine(again);
         }
         return;
     } else if (verb == "include") {
-        runFile((script.parent_path() / words.takeLast("a file")).lexically_normal());
+        fail("an include stands on a line of its own");
     } else if (verb == "shot") {
         const std::string name = words.takeLast("a name for the picture");
         if (name.find('/') != name.npos) fail("the name of a shot cannot hold a slash");

@@ -7,6 +7,7 @@
 
 #include "playtest/Failure.h"
 #include "playtest/Program.h"
+#include "playtest/script/Lines.h"
 
 namespace playtest {
 
@@ -25,13 +26,15 @@ public:
     /// Each call goes on from where the last one ended. Includes are found beside `name`.
     void run(std::string_view script, const std::filesystem::path& name = "script");
     void runFile(const std::filesystem::path& file);
+    /// One line of a script read already. A Failure puts its place first.
+    void play(const Line& line);
 
     Program& program();
     Player& player();
     engine::World& world() { return player().session.world(); }
 
 private:
-    void runLine(Words& words, const std::filesystem::path& script);
+    void runLine(Words& words);
     bool runSetUp(const std::string& verb, Words& words);
     void check(Words& words, float seconds);
     void list(const std::string& filter);
@@ -40,7 +43,6 @@ private:
     std::optional<Program> program_;
     std::optional<Session> borrowedSession_;
     std::optional<Player> borrowedPlayer_;
-    int includeDepth_ = 0;
 };
 
 }  // namespace playtest

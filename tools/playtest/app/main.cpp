@@ -4,6 +4,7 @@
 
 #include "host/window/Memory.h"
 #include "host/window/System.h"
+#include "playtest/Prelude.h"
 #include "playtest/Runner.h"
 #include "playtest/app/Bench.h"
 #include "playtest/app/Screen.h"
@@ -15,9 +16,11 @@ struct Request {
     playtest::Options options{.data = host::programFolder() / "content"};
     std::filesystem::path script;
     std::filesystem::path shots;
+    std::filesystem::path from;
     bool window = false;
 
-    std::string game = "rooms";
+    /// Empty for the usual one.
+    std::string game;
     std::string room;
     float monkeySeconds = 0;
     std::uint32_t seed = 1;
@@ -38,9 +41,13 @@ void describe(CLI::App& command, Request& request) {
     auto* monkey =
         command.add_option("--monkey", request.monkeySeconds, "Play at random for so many game seconds");
     monkey->check(CLI::PositiveNumber)->excludes(script);
-    command.add_option("--seed", request.seed, "Of the monkey's choices")->needs(monkey);
-    command.add_option("--game", request.game, "For the monkey or the bench")->excludes(script);
+    command.add_option("--seed", request.seed, "Of the monkey's choices, and of where it takes over")
+        ->needs(monkey);
+    auto* game = command.add_option("--game", request.game, "For the monkey or the bench")->excludes(script);
     auto* room = command.add_option("--room", request.room, "For the monkey or the bench")->excludes(script);
+    command.add_option("--from", request.from, "A walkthrough, of which the monkey first plays a part")
+        ->needs(monkey)
+        ->excludes(game, room);
     auto* bench = command.add_flag("--bench", request.bench, "Measure a room")->needs(room)->excludes(monkey);
     command.add_flag("--shadows", request.shadows, "Measure with real-time shadows")->needs(bench);
 }
@@ -62,12 +69,19 @@ void run(Request& request) {
         runner->runFile(request.script == "-" ? "/dev/stdin" : request.script);
         if (!program.started()) playtest::fail("{}:1: the script plays nothing", request.script.string());
     } else if (request.bench) {
-        program.chooseGame(request.game);
+        if (!request.game.empty()) program.chooseGame(request.game);
         bench(program, screen, request.room, request.shadows);
     } else if (request.monkeySeconds > 0) {
-        program.chooseGame(request.game);
-        if (!request.room.empty()) program.enterRoom(request.room);
-        playtest::Monkey monkey(program.player(), request.seed);
+        std::string start;
+        if (!request.from.empty()) {
+            const playtest::Prelude prelude(request.from, request.seed);
+            prelude.play(*runner);
+            start = prelude.cut();
+        } else {
+            if (!request.game.empty()) program.chooseGame(request.game);
+            if (!request.room.empty()) program.enterRoom(request.room);
+        }
+        playtest::Monkey monkey(program.player(), request.seed, start);
         monkey.play(request.monkeySeconds);
         runner->run("shot monkey");
         std::cout << monkey.summary() << '\n';

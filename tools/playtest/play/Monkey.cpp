@@ -17,13 +17,15 @@ void Monkey::play(float seconds) {
         for (const float end = world.time() + seconds; world.time() < end;) act();
     } catch (const Failure& failure) {
         const auto last = std::span(deeds_).last(std::min<std::size_t>(deeds_.size(), 12));
-        fail("{}\nThe monkey's last deeds:\n    {}", failure.what(), fmt::join(last, "\n    "));
+        const std::string start = start_.empty() ? "" : fmt::format("\nThe monkey took over {}.", start_);
+        fail("{}{}\nThe monkey's last deeds:\n    {}", failure.what(), start, fmt::join(last, "\n    "));
     }
 }
 
 std::string Monkey::summary() const {
-    return fmt::format("{} deeds on {} different targets, {} item drops", deeds_.size(), touched_.size(),
-                       drops_);
+    const std::string start = start_.empty() ? "" : fmt::format(", taking over {}", start_);
+    return fmt::format("{} deeds on {} different targets, {} item drops{}", deeds_.size(), touched_.size(),
+                       drops_, start);
 }
 
 void Monkey::act() {

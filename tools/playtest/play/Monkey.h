@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 
 #include "playtest/play/Player.h"
 
@@ -12,7 +13,9 @@ namespace playtest {
 /// it has not tried yet. It presses no button that would take it out of its room.
 class Monkey {
 public:
-    Monkey(Player& player, std::uint32_t seed) : player_(player), random_(seed) {}
+    /// `start` tells where it took over from a script, if it did.
+    Monkey(Player& player, std::uint32_t seed, std::string start = "")
+        : player_(player), random_(seed), start_(std::move(start)) {}
 
     /// A Failure tells of its last few deeds.
     void play(float seconds);
@@ -34,6 +37,7 @@ private:
 
     Player& player_;
     std::mt19937 random_;
+    std::string start_;
     std::vector<std::string> deeds_;
     std::set<std::string> touched_;
     int drops_ = 0;
