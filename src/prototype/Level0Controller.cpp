@@ -48,7 +48,10 @@ void Level0Controller::PutItemToInventory(engine::SceneObject& Obje) {
         for (const auto& [known, icon] : kIcons) {
             if (known == name) invent.at(item)->sprite = InvIcons[icon];
         }
-        if (name == "CeLL") engine::playSound(named("Inventory"));
+        // The item panel's own sound: a panel that the player has put away makes none.
+        if (name == "CeLL") {
+            if (const auto panel = find("Inventory")) engine::playSound(*panel);
+        }
     }
 
     if (name == "cabs") {
