@@ -19,8 +19,7 @@ struct Request {
     std::filesystem::path from;
     bool window = false;
 
-    /// Empty for the usual one.
-    std::string game;
+    std::string game = "rooms";
     std::string room;
     float monkeySeconds = 0;
     std::uint32_t seed = 1;
@@ -69,7 +68,7 @@ void run(Request& request) {
         runner->runFile(request.script == "-" ? "/dev/stdin" : request.script);
         if (!program.started()) playtest::fail("{}:1: the script plays nothing", request.script.string());
     } else if (request.bench) {
-        if (!request.game.empty()) program.chooseGame(request.game);
+        program.chooseGame(request.game);
         bench(program, screen, request.room, request.shadows);
     } else if (request.monkeySeconds > 0) {
         std::string start;
@@ -78,7 +77,7 @@ void run(Request& request) {
             prelude.play(*runner);
             start = prelude.cut();
         } else {
-            if (!request.game.empty()) program.chooseGame(request.game);
+            program.chooseGame(request.game);
             if (!request.room.empty()) program.enterRoom(request.room);
         }
         playtest::Monkey monkey(program.player(), request.seed, start);
