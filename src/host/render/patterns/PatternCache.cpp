@@ -52,9 +52,13 @@ gl::Texture upload(const std::vector<Bitmap>& levels) {
 
 }  // namespace
 
+Swatch PatternCache::swatchOf(const engine::Material& material) {
+    if (material.pattern.kind == engine::Pattern::Kind::None) return {};
+    return {material.pattern, material.size.y / material.size.x};
+}
+
 const gl::Texture& PatternCache::texture(const engine::Material& material) {
-    if (material.pattern.kind == engine::Pattern::Kind::None) return texture(Swatch{});
-    return texture({material.pattern, material.size.y / material.size.x});
+    return texture(swatchOf(material));
 }
 
 const gl::Texture& PatternCache::texture(const Swatch& swatch) {
@@ -73,6 +77,13 @@ void PatternCache::finish() {
     for (auto& [swatch, entry] : entries_) {
         if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
     }
+}
+
+void PatternCache::finish(const engine::Material& material) {
+    const Swatch swatch = swatchOf(material);
+    texture(swatch);
+    Entry& entry = entries_.at(swatch);
+    if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
 }
 
 void PatternCache::forgetUses() {
