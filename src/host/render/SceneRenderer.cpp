@@ -1,6 +1,7 @@
 #include "host/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -209,12 +210,21 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     std::vector<const Prop*> props;
-    while (!unrehearsed.empty() && std::chrono::steady_clock::now() < due) {
+    while (std::chrono::steady_clock::now() < due) {
+        // One whose pictures are still being read would make the frame wait for them.
+        const auto next = std::ranges::find_if(unrehearsed, [&](const engine::Material* material) {
+            return std::ranges::all_of(
+                std::array{material->picture, material->emissionPicture},
+                [&](const engine::Picture& picture) {
+                    return !picture || pictures.isReady(*picture, SurfacePainter::samplingOf(*material));
+                });
+        });
+        if (next == unrehearsed.end()) break;
         props.clear();
         for (const Prop* prop : stage.live()) {
-            if (&prop->material() == unrehearsed.back()) props.push_back(prop);
+            if (&prop->material() == *next) props.push_back(prop);
         }
-        unrehearsed.pop_back();
+        unrehearsed.erase(next);
         for (const Shot& shot : views) {
             surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
             MeshPass meshes(

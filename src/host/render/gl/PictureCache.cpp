@@ -1,8 +1,10 @@
 #include "host/render/gl/PictureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include "host/render/WorkPlace.h"
 #include "host/render/gl/Bitmap.h"
 
 namespace host {
@@ -46,9 +48,16 @@ PictureCache::Entry PictureCache::upload(const Decoded& decoded, Sampling sampli
 void PictureCache::prefetch(const std::vector<std::pair<std::string, Sampling>>& pictures) {
     for (const auto& [path, sampling] : pictures) {
         if (entries_[sampling].contains(path) || reading_.contains({sampling, path})) continue;
-        reading_.emplace(std::pair(sampling, path),
-                         std::async(std::launch::async, &PictureCache::decode, path, sampling));
+        reading_.emplace(std::pair(sampling, path), std::async(std::launch::async, [path, sampling] {
+                             return inTurn([&] { return decode(path, sampling); });
+                         }));
     }
+}
+
+bool PictureCache::isReady(const engine::PictureFile& picture, Sampling sampling) const {
+    const auto read = reading_.find({sampling, picture.path});
+    return read == reading_.end() ||
+           read->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture, Sampling sampling) {

@@ -33,6 +33,9 @@ public:
     /// Starts to read these files on other threads, so that their first use waits only for what is left.
     void prefetch(const std::vector<std::pair<std::string, Sampling>>& pictures);
 
+    /// Whether its first use would not wait for the file to be read.
+    bool isReady(const engine::PictureFile& picture, Sampling sampling) const;
+
     /// Whether nothing shows through the picture anywhere. It is read as for `texture`.
     bool isOpaque(const engine::PictureFile& picture);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/visual/Material.h"
+#include "host/render/WorkPlace.h"
 
 namespace host {
 
@@ -67,7 +68,10 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
     if (entry.texture) return *entry.texture;
     if (swatch == Swatch{}) return entry.texture.emplace(upload(paint(swatch)));
 
-    if (!entry.painting.valid()) entry.painting = std::async(std::launch::async, paint, swatch);
+    if (!entry.painting.valid()) {
+        entry.painting =
+            std::async(std::launch::async, [swatch] { return inTurn([&] { return paint(swatch); }); });
+    }
     if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return texture(Swatch{});
     return entry.texture.emplace(upload(entry.painting.get()));
