@@ -4,8 +4,8 @@
 
 namespace host {
 
-/// Holds one of the few places for work on other threads, such as painting patterns and reading
-/// pictures, for as long as it lives. Were all of a new room's started at once, their memory would
+/// Holds one of the few places for work on other threads, such as painting patterns, for as long as it
+/// lives. Were all of a new room's started at once, their memory would
 /// stack up, and they would crowd out the threads that draw.
 class WorkPlace {
 public:
