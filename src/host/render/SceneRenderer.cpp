@@ -117,8 +117,8 @@ struct SceneRenderer::Parts {
     Film film;
 
     std::vector<Shot> shots;
-    /// Of a new room behind a cover: the materials that no frame has drawn yet.
-    std::vector<const engine::Material*> unrehearsed;
+    /// Of a new room behind a cover: the materials that frames have drawn so far.
+    std::set<const engine::Material*> rehearsed;
     bool rehearsing = false;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
@@ -194,13 +194,8 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
 /// a cover hides it, each frame draws the meshes of a few more materials, into one pixel that nobody
 /// sees, until its time is up. Returns whether materials are left for the next frame.
 bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
-    if (!rehearsing) {
-        unrehearsed.clear();
-        for (const Prop* prop : stage.live()) unrehearsed.push_back(&prop->material());
-        std::ranges::sort(unrehearsed);
-        unrehearsed.erase(std::ranges::unique(unrehearsed).begin(), unrehearsed.end());
-        rehearsing = true;
-    }
+    if (!rehearsing) rehearsed.clear();
+    rehearsing = true;
     const auto due = std::chrono::steady_clock::now() + kRehearsalTime;
     const Target target(viewport);
     const Lighting lighting = Lighting::of(world);
@@ -209,22 +204,25 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     baked.bind(SurfacePainter::kBakedUnit);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
+    bool left = false;
     std::vector<const Prop*> props;
-    while (std::chrono::steady_clock::now() < due) {
+    for (const Prop* first : stage.live()) {
+        // Only compared: a material that has gone since is never read through it.
+        const engine::Material* material = &first->material();
+        if (rehearsed.contains(material)) continue;
         // One whose pictures are still being read would make the frame wait for them.
-        const auto next = std::ranges::find_if(unrehearsed, [&](const engine::Material* material) {
-            return std::ranges::all_of(
-                std::array{material->picture, material->emissionPicture},
-                [&](const engine::Picture& picture) {
-                    return !picture || pictures.isReady(*picture, SurfacePainter::samplingOf(*material));
-                });
-        });
-        if (next == unrehearsed.end()) break;
-        props.clear();
-        for (const Prop* prop : stage.live()) {
-            if (&prop->material() == *next) props.push_back(prop);
+        const bool ready = std::ranges::all_of(
+            std::array{material->picture, material->emissionPicture}, [&](const engine::Picture& picture) {
+                return !picture || pictures.isReady(*picture, SurfacePainter::samplingOf(*material));
+            });
+        if (!ready || std::chrono::steady_clock::now() >= due) {
+            left = true;
+            continue;
         }
-        unrehearsed.erase(next);
+        rehearsed.insert(material);
+        props.clear();
+        std::ranges::copy_if(stage.live(), std::back_inserter(props),
+                             [&](const Prop* prop) { return &prop->material() == material; });
         for (const Shot& shot : views) {
             surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
             MeshPass meshes(
@@ -239,8 +237,8 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     }
     glDisable(GL_SCISSOR_TEST);
     target.bind();
-    rehearsing = !unrehearsed.empty();
-    return rehearsing;
+    rehearsing = left;
+    return left;
 }
 
 SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
