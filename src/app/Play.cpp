@@ -8,6 +8,7 @@
 #include "host/render/Painter.h"
 #include "host/window/EventPump.h"
 #include "host/window/FramePacer.h"
+#include "host/window/FrameWatch.h"
 #include "host/window/System.h"
 
 namespace app {
@@ -32,17 +33,23 @@ void play(const engine::DataFolder& data, const engine::GameFile& game, const Op
     host::Painter painter(window, data);
     host::Mixer mixer;
     host::FramePacer pacer;
+    host::FrameWatch watch;
     for (bool first = true; !events.closeRequested() && !services.device.quitRequested; first = false) {
         const int rate = window.isMinimised() ? kMinimisedFrameRate : services.device.targetFrameRate;
         const int steps = pacer.awaitFrame(rate);
+        watch.stepping();
         events.pump();
         for (int i = 0; i < steps; ++i) world.step();
         mixer.update(world);
         if (window.isMinimised()) continue;
+        watch.drawing();
         painter.paint(world, events.ring());
         window.present();
         if (first) services.log.debug("First frame shown");
+        if (const double gap = watch.shown(); gap > host::FrameWatch::kHitchMs)
+            services.log.debug(watch.hitchLine(world.sceneName(), painter.lastFrame()));
     }
+    services.log.debug("Frames: " + watch.summary());
 }
 
 }  // namespace app

@@ -107,6 +107,8 @@ engine::Routine Loading::cover(void (Loading::*next)()) {
         narrowView(world(), 50, alpha);
         co_await engine::nextFrame;
     }
+    // The steps need not add up to 1 exactly, and a curtain short of opaque leaves the room drawn behind it.
+    darken(from, 1);
     callAfter(1.5f, next);
 }
 
@@ -154,6 +156,7 @@ engine::Routine Loading::FadeToMenu() {
         darken(from, alpha);
         co_await engine::nextFrame;
     }
+    darken(from, 1);
     world().loadSceneAsync(kMenuScene);
 }
 

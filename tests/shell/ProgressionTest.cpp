@@ -69,6 +69,13 @@ TEST_F(Progression, TheReloadIntoRoomThreeLeavesNothingOfTheLoader) {
     EXPECT_EQ(world.sceneCount(), scenes + 1);
 }
 
+TEST_F(Progression, TheLoadingScreenCoversTheRoomWholly) {
+    play();
+    loader(world).ShowLoaderRestart();
+    wait(1.2f);
+    EXPECT_EQ(curtain(world).color, engine::kBlack);
+}
+
 TEST_F(Progression, PastTheLastRoomTheFinalScreenStaysUntilThePlayerLeaves) {
     play(4);
     advance();

@@ -21,7 +21,8 @@ void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring
     glClear(GL_COLOR_BUFFER_BIT);
 
     ui_.arrange(world, viewport);
-    if (ui_.hidesScene()) {
+    covered_ = ui_.hidesScene();
+    if (covered_) {
         scene_.prepare(world, viewport);
     } else {
         scene_.draw(world, viewport);
@@ -32,6 +33,11 @@ void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring
 
     pictures_.endFrame();
     typesetter_.endFrame();
+}
+
+std::string_view Painter::lastFrame() const {
+    if (scene_.drewNewRoom()) return covered_ ? "covered, a new room" : "a new room";
+    return covered_ ? "covered" : "in play";
 }
 
 void Painter::finish() const { glFinish(); }

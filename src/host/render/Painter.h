@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "host/render/SceneRenderer.h"
 #include "host/render/gl/Bitmap.h"
@@ -24,6 +25,8 @@ public:
     Bitmap capture() const;
 
     SceneRenderer& scene() { return scene_; }
+    /// What the last frame was, for a line in the debug log: "in play", "covered", "covered, a new room".
+    std::string_view lastFrame() const;
 
 private:
     const Window& window_;
@@ -31,6 +34,7 @@ private:
     SceneRenderer scene_;
     PictureCache pictures_;
     UiRenderer ui_;
+    bool covered_ = false;
 };
 
 }  // namespace host

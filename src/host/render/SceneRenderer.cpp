@@ -1,6 +1,8 @@
 #include "host/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <span>
@@ -31,6 +33,9 @@ namespace {
 
 /// Frames farther apart than this have nothing to do with each other.
 constexpr engine::Steps kLongestGap = 8;
+
+/// How long a frame behind a cover may spend readying a new room, so that the cover keeps moving.
+constexpr auto kRehearsalTime = std::chrono::milliseconds(25);
 
 struct Shot {
     View view;
@@ -67,6 +72,18 @@ std::set<std::string> picturesOf(std::span<Prop* const> props) {
     return paths;
 }
 
+/// The same, each as the surfaces will sample it.
+std::vector<std::pair<std::string, Sampling>> samplingsOf(std::span<Prop* const> props) {
+    std::vector<std::pair<std::string, Sampling>> pictures;
+    for (const Prop* prop : props) {
+        const engine::Material& material = prop->material();
+        for (const engine::Picture& picture : {material.picture, material.emissionPicture}) {
+            if (picture) pictures.emplace_back(picture->path, SurfacePainter::samplingOf(material));
+        }
+    }
+    return pictures;
+}
+
 template <class... Kinds>
 void addCards(Cards& cards, const World& world, std::uint32_t layers) {
     const auto add = [&](const auto& component) {
@@ -84,6 +101,8 @@ struct SceneRenderer::Parts {
     void keepUp(const World& world);
     void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
+    bool rehearseSome(const World& world, Viewport viewport);
+    void drawAll(const World& world, Viewport viewport, bool unseen);
 
     PatternCache patterns;
     PictureCache pictures;
@@ -98,6 +117,9 @@ struct SceneRenderer::Parts {
     Film film;
 
     std::vector<Shot> shots;
+    /// Of a new room behind a cover: the materials that frames have drawn so far.
+    std::set<const engine::Material*> rehearsed;
+    bool rehearsing = false;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
     bool drewNewRoom = false;
@@ -112,6 +134,7 @@ void SceneRenderer::Parts::follow(const World& world) {
     const bool anotherRoom = baked.makeRoom(stage);
     if (anotherRoom) {
         newRoom = true;
+        rehearsing = false;
         patterns.forgetUses();
     }
 
@@ -124,6 +147,7 @@ void SceneRenderer::Parts::follow(const World& world) {
     if (anotherRoom) {
         patterns.dropUnused();
         pictures.dropAllBut(picturesOf(stage.live()));
+        pictures.prefetch(samplingsOf(stage.live()));
     }
     stage.upload();
 }
@@ -166,13 +190,69 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
+/// Compiling shaders and loading pictures for a whole room would hold up one frame for long. So while
+/// a cover hides it, each frame draws the meshes of a few more materials, into one pixel that nobody
+/// sees, until its time is up. Returns whether materials are left for the next frame.
+bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
+    if (!rehearsing) rehearsed.clear();
+    rehearsing = true;
+    const auto due = std::chrono::steady_clock::now() + kRehearsalTime;
+    const Target target(viewport);
+    const Lighting lighting = Lighting::of(world);
+    const std::vector<Shot> views = shotsOf(world, viewport);
+    film.expose(viewport.width, viewport.height);
+    baked.bind(SurfacePainter::kBakedUnit);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    bool left = false;
+    std::vector<const Prop*> props;
+    for (const Prop* first : stage.live()) {
+        // Only compared: a material that has gone since is never read through it.
+        const engine::Material* material = &first->material();
+        if (rehearsed.contains(material)) continue;
+        // One whose pictures are still being read would make the frame wait for them.
+        const bool ready = std::ranges::all_of(
+            std::array{material->picture, material->emissionPicture}, [&](const engine::Picture& picture) {
+                return !picture || pictures.isReady(*picture, SurfacePainter::samplingOf(*material));
+            });
+        if (!ready || std::chrono::steady_clock::now() >= due) {
+            left = true;
+            continue;
+        }
+        rehearsed.insert(material);
+        props.clear();
+        std::ranges::copy_if(stage.live(), std::back_inserter(props),
+                             [&](const Prop* prop) { return &prop->material() == material; });
+        for (const Shot& shot : views) {
+            surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
+            MeshPass meshes(
+                stage, surfaces, shot.view, lighting,
+                {.pixelsHigh = viewport.height, .layers = shot.layers, .rehearsal = true, .only = props});
+            meshes.drawSolid();
+            cards.begin(shot.view, lighting);
+            meshes.drawTransparent(cards);
+        }
+        // The pixel costs nothing, but the driver would otherwise hold all of these draws at once.
+        glFinish();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    target.bind();
+    rehearsing = left;
+    return left;
+}
+
 SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const World& world, Viewport viewport) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    Parts& parts = *parts_;
+    parts_->drawAll(world, viewport, false);
+}
+
+/// Unseen, it draws into one pixel, and shows nothing.
+void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool unseen) {
+    Parts& parts = *this;
     const Target target(viewport);
 
     parts.keepUp(world);
@@ -192,6 +272,10 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     });
     const engine::Steps gap = world.steps() - std::exchange(parts.drawnAt, world.steps());
     if (!resting || gap > kLongestGap || parts.newRoom || parts.finishNext) parts.film.cut();
+    if (unseen) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+    }
     for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i) {
         parts.drawFrame(world, lighting, viewport);
         // Otherwise the driver would hold the triangles of all these frames at once.
@@ -199,10 +283,16 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
     }
     if (parts.newRoom) parts.dropWhatTheRoomLeft();
     parts.drewNewRoom = std::exchange(parts.newRoom, false);
+    parts.rehearsing = false;
     parts.finishNext = false;
 
+    if (unseen) {
+        glDisable(GL_SCISSOR_TEST);
+        // Nor may the next frame average this one in.
+        parts.film.cut();
+    }
     target.bind();
-    parts.film.project();
+    if (!unseen) parts.film.project();
     parts.pictures.endFrame();
 }
 
@@ -213,9 +303,13 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
 }
 
 void SceneRenderer::prepare(const World& world, Viewport viewport) {
-    parts_->drewNewRoom = false;
-    parts_->keepUp(world);
-    if (parts_->newRoom) draw(world, viewport);
+    Parts& parts = *parts_;
+    parts.drewNewRoom = false;
+    parts.keepUp(world);
+    if (!parts.newRoom || viewport.width <= 0 || viewport.height <= 0) return;
+    if (parts.rehearseSome(world, viewport)) return;
+    // Now that all is compiled and loaded, the frame that asks for all that the room shows is quick.
+    parts.drawAll(world, viewport, true);
 }
 
 void SceneRenderer::finishBaking(const World& world) {

@@ -3,6 +3,8 @@
 #include <SDL_events.h>
 #include <SDL_quit.h>
 
+#include <iostream>
+
 #include "engine/services/Services.h"
 #include "playtest/Failure.h"
 
@@ -26,8 +28,12 @@ void Screen::show(const Session& session) {
     if (--stepsToNextFrame_ > 0) return;
     const engine::MouseFingers& mouse = session.mouse();
     const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
+    watch_.drawing();
     painterFor(session.world()).paint(session.world(), pressing ? mouse.position() : mouse.ring());
     window_->present();
+    if (const double gap = watch_.shown(); gap > host::FrameWatch::kHitchMs)
+        std::cerr << "playtest: " << watch_.hitchLine(session.world().sceneName(), painter_->lastFrame())
+                  << '\n';
 
     if (!mixer_) mixer_.emplace();
     mixer_->update(session.world());
@@ -36,6 +42,7 @@ void Screen::show(const Session& session) {
 
     if (!pacer_) pacer_.emplace();
     stepsToNextFrame_ = pacer_->awaitFrame(session.world().services().device.targetFrameRate);
+    watch_.stepping();
 }
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include "host/audio/Mixer.h"
 #include "host/render/Painter.h"
 #include "host/window/FramePacer.h"
+#include "host/window/FrameWatch.h"
 #include "host/window/Window.h"
 #include "playtest/play/Session.h"
 
@@ -23,6 +24,8 @@ public:
     void shoot(const Session& session, const std::filesystem::path& file);
     /// After each step.
     void show(const Session& session);
+    /// Of the frames that show has drawn.
+    const host::FrameWatch& frames() const { return watch_; }
 
 private:
     bool visible_;
@@ -30,6 +33,7 @@ private:
     std::optional<host::Painter> painter_;
     std::optional<host::Mixer> mixer_;
     std::optional<host::FramePacer> pacer_;
+    host::FrameWatch watch_;
     int stepsToNextFrame_ = 0;
 };
 

@@ -67,6 +67,7 @@ void run(Request& request) {
     if (!request.script.empty()) {
         runner->runFile(request.script == "-" ? "/dev/stdin" : request.script);
         if (!program.started()) playtest::fail("{}:1: the script plays nothing", request.script.string());
+        if (request.window) std::cout << "Frames: " << screen.frames().summary() << '\n';
     } else if (request.bench) {
         program.chooseGame(request.game);
         bench(program, screen, request.room, request.shadows);

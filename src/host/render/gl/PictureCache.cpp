@@ -1,6 +1,8 @@
 #include "host/render/gl/PictureCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "host/render/gl/Bitmap.h"
 
@@ -18,25 +20,57 @@ const gl::Texture& PictureCache::texture(const engine::PictureFile& picture, Sam
 
 bool PictureCache::isOpaque(const engine::PictureFile& picture) { return use(picture, {}).opaque; }
 
-PictureCache::Entry PictureCache::load(const std::string& path, Sampling sampling) {
+PictureCache::Decoded PictureCache::decode(const std::string& path, Sampling sampling) {
     Bitmap bitmap = Bitmap::load(path);
     bitmap.bleedColors();
-    gl::Texture texture(bitmap.width, bitmap.height, sampling.linearLight ? GL_SRGB8_ALPHA8 : GL_RGBA8, true);
-    texture.write(bitmap.pixels.data(), GL_RGBA);
-    const bool opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; });
+    Decoded decoded{.opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; })};
     // Made here: the driver would make them with draws, and wait for the frame in hand to end first.
-    for (int level = 1; bitmap.width > 1 || bitmap.height > 1; ++level) {
-        bitmap = bitmap.halved(sampling.linearLight);
-        texture.writeLevel(level, bitmap.pixels.data());
+    while (bitmap.width > 1 || bitmap.height > 1) {
+        Bitmap smaller = bitmap.halved(sampling.linearLight);
+        decoded.levels.push_back(std::exchange(bitmap, std::move(smaller)));
+    }
+    decoded.levels.push_back(std::move(bitmap));
+    return decoded;
+}
+
+PictureCache::Entry PictureCache::upload(const Decoded& decoded, Sampling sampling) {
+    const Bitmap& top = decoded.levels.front();
+    gl::Texture texture(top.width, top.height, sampling.linearLight ? GL_SRGB8_ALPHA8 : GL_RGBA8, true);
+    texture.write(top.pixels.data(), GL_RGBA);
+    for (int level = 1; level < std::ssize(decoded.levels); ++level) {
+        texture.writeLevel(level, decoded.levels[level].pixels.data());
     }
     if (sampling.repeat) texture.setWrap(GL_REPEAT);
-    return {std::move(texture), opaque};
+    return {std::move(texture), decoded.opaque};
+}
+
+void PictureCache::prefetch(const std::vector<std::pair<std::string, Sampling>>& pictures) {
+    for (const auto& [path, sampling] : pictures) {
+        if (entries_[sampling].contains(path) || reading_.contains({sampling, path})) continue;
+        // Not in turn with the patterns, which have a stand-in: the first frame of the room needs these.
+        reading_.emplace(std::pair(sampling, path),
+                         std::async(std::launch::async, &PictureCache::decode, path, sampling));
+    }
+}
+
+bool PictureCache::isReady(const engine::PictureFile& picture, Sampling sampling) const {
+    const auto read = reading_.find({sampling, picture.path});
+    return read == reading_.end() ||
+           read->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture, Sampling sampling) {
     auto& entries = entries_[sampling];
     auto entry = entries.find(picture.path);
-    if (entry == entries.end()) entry = entries.emplace(picture.path, load(picture.path, sampling)).first;
+    if (entry == entries.end()) {
+        const auto read = reading_.find({sampling, picture.path});
+        if (read == reading_.end()) {
+            entry = entries.emplace(picture.path, upload(decode(picture.path, sampling), sampling)).first;
+        } else {
+            entry = entries.emplace(picture.path, upload(read->second.get(), sampling)).first;
+            reading_.erase(read);
+        }
+    }
     entry->second.lastUse = frame_;
     return entry->second;
 }

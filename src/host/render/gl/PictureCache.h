@@ -1,12 +1,15 @@
 #pragma once
 
 #include <compare>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/visual/Picture.h"
+#include "host/render/gl/Bitmap.h"
 #include "host/render/gl/Texture.h"
 
 namespace host {
@@ -27,6 +30,12 @@ public:
     /// DataError. The reference holds until the next endFrame.
     const gl::Texture& texture(const engine::PictureFile& picture, Sampling sampling = {});
 
+    /// Starts to read these files on other threads, so that their first use waits only for what is left.
+    void prefetch(const std::vector<std::pair<std::string, Sampling>>& pictures);
+
+    /// Whether its first use would not wait for the file to be read.
+    bool isReady(const engine::PictureFile& picture, Sampling sampling) const;
+
     /// Whether nothing shows through the picture anywhere. It is read as for `texture`.
     bool isOpaque(const engine::PictureFile& picture);
 
@@ -44,11 +53,19 @@ private:
         long lastUse = 0;
     };
 
-    static Entry load(const std::string& path, Sampling sampling);
+    /// A file read and its smaller levels made, which needs no OpenGL.
+    struct Decoded {
+        std::vector<Bitmap> levels;
+        bool opaque = false;
+    };
+
+    static Decoded decode(const std::string& path, Sampling sampling);
+    static Entry upload(const Decoded& decoded, Sampling sampling);
     void dropOlderThan(long frames);
     const Entry& use(const engine::PictureFile& picture, Sampling sampling);
 
     std::map<Sampling, std::map<std::string, Entry>> entries_;
+    std::map<std::pair<Sampling, std::string>, std::future<Decoded>> reading_;
     long frame_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/visual/Material.h"
+#include "host/render/WorkPlace.h"
 
 namespace host {
 
@@ -52,9 +53,13 @@ gl::Texture upload(const std::vector<Bitmap>& levels) {
 
 }  // namespace
 
+Swatch PatternCache::swatchOf(const engine::Material& material) {
+    if (material.pattern.kind == engine::Pattern::Kind::None) return {};
+    return {material.pattern, material.size.y / material.size.x};
+}
+
 const gl::Texture& PatternCache::texture(const engine::Material& material) {
-    if (material.pattern.kind == engine::Pattern::Kind::None) return texture(Swatch{});
-    return texture({material.pattern, material.size.y / material.size.x});
+    return texture(swatchOf(material));
 }
 
 const gl::Texture& PatternCache::texture(const Swatch& swatch) {
@@ -63,7 +68,10 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
     if (entry.texture) return *entry.texture;
     if (swatch == Swatch{}) return entry.texture.emplace(upload(paint(swatch)));
 
-    if (!entry.painting.valid()) entry.painting = std::async(std::launch::async, paint, swatch);
+    if (!entry.painting.valid()) {
+        entry.painting =
+            std::async(std::launch::async, [swatch] { return inTurn([&] { return paint(swatch); }); });
+    }
     if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return texture(Swatch{});
     return entry.texture.emplace(upload(entry.painting.get()));
@@ -73,6 +81,13 @@ void PatternCache::finish() {
     for (auto& [swatch, entry] : entries_) {
         if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
     }
+}
+
+void PatternCache::finish(const engine::Material& material) {
+    const Swatch swatch = swatchOf(material);
+    texture(swatch);
+    Entry& entry = entries_.at(swatch);
+    if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
 }
 
 void PatternCache::forgetUses() {

@@ -26,6 +26,8 @@ public:
     const gl::Texture& texture(const engine::Material& material);
     /// Waits for all that have been asked for.
     void finish();
+    /// Waits for the material's alone, which it asks for.
+    void finish(const engine::Material& material);
     /// Starts to note afresh what is asked for.
     void forgetUses();
     /// Frees those that nothing has asked for since `forgetUses`.
@@ -38,6 +40,7 @@ private:
         bool used = true;
     };
 
+    static Swatch swatchOf(const engine::Material& material);
     const gl::Texture& texture(const Swatch& swatch);
 
     std::map<Swatch, Entry> entries_;

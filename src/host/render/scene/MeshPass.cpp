@@ -7,7 +7,7 @@ namespace host {
 MeshPass::MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
                    Options options)
     : stage_(stage), painter_(painter), view_(view), pixelAngle_(2 * view.spread.y / options.pixelsHigh) {
-    for (const Prop* prop : stage.live()) {
+    for (const Prop* prop : options.only ? *options.only : stage.live()) {
         const engine::Material& material = prop->material();
         if (!(options.layers >> prop->mesh->object().layer & 1) || material.alpha() == 0) continue;
         if (material.glow > 0 && material.emits()) glowing_.push_back(prop);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "host/render/SceneRenderer.h"
@@ -17,6 +19,8 @@ public:
         /// Draws what is out of sight as well. The driver then compiles and loads all that a room needs
         /// while it is still fading in, and not when the player first turns round.
         bool rehearsal = false;
+        /// In place of all the stage's live meshes.
+        std::optional<std::span<const Prop* const>> only;
     };
 
     /// The painter must have begun with the same view and lighting.

@@ -35,8 +35,8 @@ void Studio::draw(const engine::SceneObject& model, Viewport viewport, float tur
     if (stage_.live().empty()) return;
     if (stage_.props().size() > stage_.live().size()) stage_.dropHidden();
     stage_.upload();
-    for (const Prop* prop : stage_.live()) patterns_.texture(prop->material());
-    patterns_.finish();
+    // Not for the room's: they may still be painting when an item is picked up on entering it.
+    for (const Prop* prop : stage_.live()) patterns_.finish(prop->material());
 
     // The camera and the lamps go round the model, which is not ours to turn.
     Lighting lighting = Lighting::studio();

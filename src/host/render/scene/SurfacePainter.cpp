@@ -105,9 +105,13 @@ const gl::Program& SurfacePainter::programFor(int lamps, bool picture) {
     return program;
 }
 
+Sampling SurfacePainter::samplingOf(const Material& material) {
+    return {.repeat = material.pictureSize.has_value()};
+}
+
 void SurfacePainter::setMaterial(const gl::Program& program, const Material& material) {
     if (material.picture || material.emissionPicture) {
-        const Sampling sampling{.repeat = material.pictureSize.has_value()};
+        const Sampling sampling = samplingOf(material);
         for (int unit = 1; const engine::Picture& picture : {material.picture, material.emissionPicture}) {
             (picture ? pictures_.texture(*picture, sampling) : white_).bind(unit++);
         }

@@ -39,6 +39,9 @@ public:
     void begin(const View& view, const Lighting& lighting, const ShadowMaps* shadows);
     void prepare(const engine::Material& material, const LampSet& lamps);
 
+    /// How the material's pictures are read.
+    static Sampling samplingOf(const engine::Material& material);
+
 private:
     const gl::Program& programFor(int lamps, bool picture);
     void setMaterial(const gl::Program& program, const engine::Material& material);
