@@ -162,9 +162,10 @@ bool BakedLight::review(const Prop& prop, Steps now, std::vector<Bounds>& change
 Bake::Body BakedLight::bodyOf(const Prop& prop, bool whole, Steps now) {
     std::vector<const void*>& ids = records_[&prop].lamps;
     if (whole) {
+        const float brightest = brightestOn(bakedLamps_, prop.bounds);
         std::vector<const Lamp*> reaching;
         for (const Lamp& lamp : bakedLamps_) {
-            if (lamp.weightFor(prop.bounds) > 0) reaching.push_back(&lamp);
+            if (lamp.countsOn(prop.bounds, brightest)) reaching.push_back(&lamp);
         }
         std::ranges::stable_sort(reaching, std::greater(),
                                  [&](const Lamp* lamp) { return lamp->weightFor(prop.bounds); });

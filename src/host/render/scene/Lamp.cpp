@@ -61,12 +61,26 @@ float Lamp::strengthAt(Vec3 point) const {
     return falloff(squared * inverseRangeSquared) * beam * beam;
 }
 
-float Lamp::weightFor(const Bounds& box) const {
+float Lamp::peakOn(const Bounds& box) const {
     const Vec3 away = nearestIn(box, position) - position;
-    const float nearest = falloff(glm::dot(away, away) * inverseRangeSquared);
+    return falloff(glm::dot(away, away) * inverseRangeSquared) * (color.r + color.g + color.b + 0.3f);
+}
+
+float Lamp::weightFor(const Bounds& box) const {
     // A tiny lamp lights only a speck of a wall.
     const float share = 1 / (1 + glm::dot(box.size(), box.size()) * inverseRangeSquared);
-    return nearest * share * (color.r + color.g + color.b + 0.3f);
+    return peakOn(box) * share;
+}
+
+bool Lamp::countsOn(const Bounds& box, float brightest) const {
+    const float peak = peakOn(box);
+    return peak > 0 && peak >= kFaintShare * brightest;
+}
+
+float brightestOn(std::span<const Lamp> lamps, const Bounds& box) {
+    float brightest = 0;
+    for (const Lamp& lamp : lamps) brightest = std::max(brightest, lamp.peakOn(box));
+    return brightest;
 }
 
 Lighting Lighting::of(const engine::World& world) {

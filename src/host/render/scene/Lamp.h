@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/render/scene/Space.h"
@@ -13,6 +14,9 @@ namespace host {
 /// How many lamps one mesh can take, and for how many of those its shadows are baked.
 inline constexpr int kLampsPerMesh = 12;
 inline constexpr int kBakedLampsPerMesh = 8;
+/// A lamp that gives a mesh less than this share of what its brightest lamp gives it is left out: it
+/// would cost each pixel as much as that one and change none.
+inline constexpr float kFaintShare = 0.01f;
 
 /// A light of any kind as a point source; a directional one stands far away.
 struct Lamp {
@@ -40,9 +44,17 @@ struct Lamp {
 
     /// The share of `color` that arrives. The surface shader does the same sum.
     float strengthAt(Vec3 point) const;
-    /// For choosing between lamps; zero when it does not reach the box. An unlit lamp still counts a little.
+    /// The most that it gives any point of the box; zero when it does not reach it. An unlit lamp still
+    /// counts a little.
+    float peakOn(const Bounds& box) const;
+    /// For choosing between lamps: the peak, less for a box much larger than its reach.
     float weightFor(const Bounds& box) const;
+    /// Whether it shows on the box, where the brightest of its lamps gives `brightest`.
+    bool countsOn(const Bounds& box, float brightest) const;
 };
+
+/// The most that any of the lamps gives any point of the box.
+float brightestOn(std::span<const Lamp> lamps, const Bounds& box);
 
 /// The light of one frame.
 struct Lighting {

@@ -32,6 +32,7 @@ LampSet LampSet::of(const Prop& prop, const Lighting& lighting) {
     set.lamps.fill(kNone);
     if (prop.material().unlit) return set;
 
+    const float brightest = brightestOn(lighting.lamps, prop.bounds);
     static std::vector<std::pair<float, std::uint16_t>> others;
     others.clear();
     for (std::uint16_t i = 0; i < lighting.lamps.size(); ++i) {
@@ -40,8 +41,8 @@ LampSet LampSet::of(const Prop& prop, const Lighting& lighting) {
         const auto baked = std::ranges::find(prop.bakedLamps, lamp.id);
         if (baked != prop.bakedLamps.end()) {
             set.lamps[baked - prop.bakedLamps.begin()] = i;
-        } else if (const float weight = lamp.weightFor(prop.bounds); weight > 0) {
-            others.emplace_back(-weight, i);
+        } else if (lamp.countsOn(prop.bounds, brightest)) {
+            others.emplace_back(-lamp.weightFor(prop.bounds), i);
         }
     }
 
