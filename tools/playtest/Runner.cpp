@@ -45,6 +45,7 @@ void Runner::run(std::string_view script, const std::filesystem::path& name) {
 }
 
 void Runner::play(const Line& line) {
+    place_ = line.place;
     try {
         Words words(line.text);
         runLine(words);

@@ -28,6 +28,8 @@ public:
     void runFile(const std::filesystem::path& file);
     /// One line of a script read already. A Failure puts its place first.
     void play(const Line& line);
+    /// Of the line being played, or empty.
+    std::string_view place() const { return place_; }
 
     Program& program();
     Player& player();
@@ -43,6 +45,7 @@ private:
     std::optional<Program> program_;
     std::optional<Session> borrowedSession_;
     std::optional<Player> borrowedPlayer_;
+    std::string place_;
 };
 
 }  // namespace playtest

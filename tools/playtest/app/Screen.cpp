@@ -24,7 +24,7 @@ void Screen::shoot(const Session& session, const std::filesystem::path& file) {
     painter.capture().save(file);
 }
 
-void Screen::show(const Session& session) {
+void Screen::show(const Session& session, std::string_view place) {
     if (--stepsToNextFrame_ > 0) return;
     const engine::MouseFingers& mouse = session.mouse();
     const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
@@ -32,8 +32,8 @@ void Screen::show(const Session& session) {
     painterFor(session.world()).paint(session.world(), pressing ? mouse.position() : mouse.ring());
     window_->present();
     if (const double gap = watch_.shown(); gap > host::FrameWatch::kHitchMs)
-        std::cerr << "playtest: " << watch_.hitchLine(session.world().sceneName(), painter_->lastFrame())
-                  << '\n';
+        std::cerr << (place.empty() ? std::string_view("playtest") : place) << ": "
+                  << watch_.hitchLine(session.world().sceneName(), painter_->lastFrame()) << '\n';
 
     if (!mixer_) mixer_.emplace();
     mixer_->update(session.world());

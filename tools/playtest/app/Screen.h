@@ -22,8 +22,8 @@ public:
     host::Painter& painterFor(const engine::World& world);
 
     void shoot(const Session& session, const std::filesystem::path& file);
-    /// After each step.
-    void show(const Session& session);
+    /// After each step, during the line at `place` of a script, if any.
+    void show(const Session& session, std::string_view place);
     /// Of the frames that show has drawn.
     const host::FrameWatch& frames() const { return watch_; }
 

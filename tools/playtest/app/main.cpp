@@ -56,7 +56,9 @@ void run(Request& request) {
     playtest::Screen screen(request.window);
     request.options.beforeStart = [&](engine::World&) { screen.forgetWorld(); };
     if (request.window)
-        request.options.afterStep = [&](const playtest::Session& session) { screen.show(session); };
+        request.options.afterStep = [&](const playtest::Session& session) {
+            screen.show(session, runner ? runner->place() : "");
+        };
     if (!request.shots.empty()) {
         request.options.shoot = [&](const playtest::Session& session, const std::string& name) {
             screen.shoot(session, request.shots / (name + ".png"));
