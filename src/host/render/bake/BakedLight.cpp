@@ -4,6 +4,7 @@
 
 #include "host/render/scene/Tone.h"
 #include "host/window/Memory.h"
+#include "host/window/Threads.h"
 
 namespace host {
 
@@ -132,6 +133,8 @@ void BakedLight::startIfNeeded(Stage& stage, Steps now) {
     }
     startedAt_ = now;
     running_ = std::async(std::launch::async, [this, bake = std::move(bake), rows = atlas_.rowsUsed()] {
+        // Otherwise its threads would hold up the drawing, and the readying of a new room behind its cover.
+        yieldToDrawing();
         lightmap_.grow(rows);
         std::vector<Chart> changed = bake.run(lightmap_, cancelled_);
         returnFreedMemory();  // The bake's many small lists would otherwise stay with the process.

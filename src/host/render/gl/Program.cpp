@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr int kLongestComplaint = 1024;
 
-/// Returns the compiler's complaint, if it has one.
-std::string addShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
+/// Adds to `complaints` what the compiler has to say, if anything.
+GLuint addShader(GLuint program, GLenum kind, std::string_view defines, std::string_view body,
+                 std::string& complaints) {
     const std::string source = std::string(kPreamble).append(defines).append("\n#line 1\n").append(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
@@ -17,20 +18,24 @@ std::string addShader(GLuint program, GLenum kind, std::string_view defines, std
     glCompileShader(shader);
     char complaint[kLongestComplaint] = "";
     glGetShaderInfoLog(shader, kLongestComplaint, nullptr, complaint);
+    complaints += complaint;
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on until the program goes.
-    return complaint;
+    glDeleteShader(shader);  // It lives on until the program lets go of it.
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines)
     : id_(glCreateProgram()) {
-    std::string complaints = addShader(id_, GL_VERTEX_SHADER, defines, vertex);
-    complaints += addShader(id_, GL_FRAGMENT_SHADER, defines, fragment);
+    std::string complaints;
+    const GLuint shaders[] = {addShader(id_, GL_VERTEX_SHADER, defines, vertex, complaints),
+                              addShader(id_, GL_FRAGMENT_SHADER, defines, fragment, complaints)};
     glLinkProgram(id_);
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    // The linked program needs them no more, and the driver frees its copies of their code.
+    for (const GLuint shader : shaders) glDetachShader(id_, shader);
     if (linked) return;
 
     char complaint[kLongestComplaint] = "";
