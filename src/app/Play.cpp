@@ -44,6 +44,7 @@ void play(const engine::DataFolder& data, const engine::GameFile& game, const Op
         if (window.isMinimised()) continue;
         watch.drawing();
         painter.paint(world, events.ring());
+        services.device.sceneReady = !painter.scene().readying();
         window.present();
         if (first) services.log.debug("First frame shown");
         if (const double gap = watch.shown(); gap > host::FrameWatch::kHitchMs)

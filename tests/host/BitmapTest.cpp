@@ -25,5 +25,23 @@ TEST(Bitmap, HalvingRoundsDownAndAveragesColoursOrLight) {
     EXPECT_EQ(last.height, 1);
 }
 
+/// Pictures are stretched to sides of powers of two: the corners stay, and what lies between is mixed.
+TEST(Bitmap, ResizingKeepsTheCornersAndMixesBetween) {
+    Bitmap row(3, 1);
+    row.at(0, 0) = Bitmap::Pixel(0, 0, 0, 255);
+    row.at(1, 0) = Bitmap::Pixel(90, 0, 0, 255);
+    row.at(2, 0) = Bitmap::Pixel(180, 0, 0, 255);
+    const Bitmap wide = row.resized(4, 2);
+    ASSERT_EQ(wide.width, 4);
+    ASSERT_EQ(wide.height, 2);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(wide.at(0, y).r, 0);
+        EXPECT_EQ(wide.at(1, y).r, 56);  // Five eighths of the way from the first to the second.
+        EXPECT_EQ(wide.at(3, y).r, 180);
+        EXPECT_EQ(wide.at(3, y).a, 255);
+    }
+    EXPECT_EQ(wide.resized(2, 1).at(1, 0).r, 152);
+}
+
 }  // namespace
 }  // namespace host

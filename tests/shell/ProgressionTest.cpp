@@ -39,6 +39,16 @@ TEST_F(Progression, TheSelectorOffersTheNearestRoomAndPulsesOnce) {
     EXPECT_EQ(object("level2").child(0).get<engine::Image>().color.a, 1);
 }
 
+TEST_F(Progression, TheCurtainWaitsForTheHostToReadyTheRoom) {
+    services.device.sceneReady = false;
+    play();
+    EXPECT_TRUE(curtain(world).enabled());
+
+    services.device.sceneReady = true;
+    wait(2.5f);
+    EXPECT_FALSE(curtain(world).enabled());
+}
+
 TEST_F(Progression, ARoomThatReportsTwiceAdvancesOnce) {
     play();
     inventory().PutItemToInventory("Key1_Item", false);

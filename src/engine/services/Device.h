@@ -28,6 +28,9 @@ struct Device {
     std::function<void(const std::string&)> browser;
 
     int targetFrameRate = 60;
+    /// Whether the host has readied all that the scene shows, so that showing it will not stall. It is
+    /// false for a while after a room loads.
+    bool sceneReady = true;
     bool quitRequested = false;
 
     void quit() { quitRequested = true; }

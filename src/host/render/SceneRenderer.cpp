@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -61,27 +62,52 @@ std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
     return shots;
 }
 
+/// Calls `visit(picture, sampling)` for each picture that the material shows, with how it is read.
+template <class Visit>
+void forPicturesOf(const engine::Material& material, Visit visit) {
+    for (const engine::Picture& picture : {material.picture, material.emissionPicture}) {
+        if (picture) visit(*picture, SurfacePainter::samplingOf(material));
+    }
+}
+
 /// The pictures that the props' materials show.
 std::set<std::string> picturesOf(std::span<Prop* const> props) {
     std::set<std::string> paths;
     for (const Prop* prop : props) {
-        for (const engine::Picture& picture : {prop->material().picture, prop->material().emissionPicture}) {
-            if (picture) paths.insert(picture->path);
-        }
+        forPicturesOf(prop->material(),
+                      [&](const engine::PictureFile& picture, Sampling) { paths.insert(picture.path); });
     }
     return paths;
 }
 
-/// The same, each as the surfaces will sample it.
-std::vector<std::pair<std::string, Sampling>> samplingsOf(std::span<Prop* const> props) {
+/// The pictures of the materials of the things, each as the surfaces will read it.
+template <class Things, class MaterialOf>
+std::vector<std::pair<std::string, Sampling>> samplingsOf(const Things& things, MaterialOf materialOf) {
     std::vector<std::pair<std::string, Sampling>> pictures;
-    for (const Prop* prop : props) {
-        const engine::Material& material = prop->material();
-        for (const engine::Picture& picture : {material.picture, material.emissionPicture}) {
-            if (picture) pictures.emplace_back(picture->path, SurfacePainter::samplingOf(material));
-        }
+    for (const auto& thing : things) {
+        forPicturesOf(std::invoke(materialOf, thing),
+                      [&](const engine::PictureFile& picture, Sampling sampling) {
+                          pictures.emplace_back(picture.path, sampling);
+                      });
     }
     return pictures;
+}
+
+/// Of every mesh in the world, shown or not: a room brings some out only in play.
+std::vector<engine::SharedMaterial> materialsOf(const World& world) {
+    std::vector<engine::SharedMaterial> materials;
+    std::set<const engine::Material*> known;
+    const auto visit = [&](const auto& self, const engine::SceneObject& object) -> void {
+        for (const auto& component : object.components()) {
+            const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get());
+            if (mesh && known.insert(mesh->sharedMaterial().get()).second) {
+                materials.push_back(mesh->sharedMaterial());
+            }
+        }
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    for (const auto& object : world.topLevel()) visit(visit, *object);
+    return materials;
 }
 
 template <class... Kinds>
@@ -99,9 +125,12 @@ struct SceneRenderer::Parts {
 
     void follow(const World& world);
     void keepUp(const World& world);
+    void keepShadows(const World& world);
     void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
     bool rehearseSome(const World& world, Viewport viewport);
+    void rehearse(const engine::Material& material, const Lighting& lighting, std::span<const Shot> views,
+                  int pixelsHigh);
     void drawAll(const World& world, Viewport viewport, bool unseen);
 
     PatternCache patterns;
@@ -117,8 +146,8 @@ struct SceneRenderer::Parts {
     Film film;
 
     std::vector<Shot> shots;
-    /// Of a new room behind a cover: the materials that frames have drawn so far.
-    std::set<const engine::Material*> rehearsed;
+    /// Of a new room behind a cover: the materials that frames have yet to draw.
+    std::vector<engine::SharedMaterial> unrehearsed;
     bool rehearsing = false;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
@@ -147,7 +176,7 @@ void SceneRenderer::Parts::follow(const World& world) {
     if (anotherRoom) {
         patterns.dropUnused();
         pictures.dropAllBut(picturesOf(stage.live()));
-        pictures.prefetch(samplingsOf(stage.live()));
+        pictures.prefetch(samplingsOf(stage.live(), &Prop::material));
     }
     stage.upload();
 }
@@ -155,6 +184,14 @@ void SceneRenderer::Parts::follow(const World& world) {
 void SceneRenderer::Parts::keepUp(const World& world) {
     follow(world);
     baked.update(stage, Lighting::of(world).lamps, world.steps());
+}
+
+void SceneRenderer::Parts::keepShadows(const World& world) {
+    if (!world.environment().realTimeShadows) {
+        shadows.reset();
+    } else if (!shadows) {
+        shadows.emplace();
+    }
 }
 
 /// After the first frame of a room, which asks for all that it shows, and more while it is new.
@@ -191,12 +228,18 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
 }
 
 /// Compiling shaders and loading pictures for a whole room would hold up one frame for long. So while
-/// a cover hides it, each frame draws the meshes of a few more materials, into one pixel that nobody
-/// sees, until its time is up. Returns whether materials are left for the next frame.
+/// a cover hides it, each frame draws the meshes of a few more materials, in every way that play may
+/// later ask for, into one pixel that nobody sees, until its time is up. Returns whether materials are
+/// left for the next frame.
 bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
-    if (!rehearsing) rehearsed.clear();
+    if (!rehearsing) {
+        unrehearsed = materialsOf(world);
+        pictures.prefetch(samplingsOf(
+            unrehearsed, [](const auto& material) -> auto& { return *material; }));
+    }
     rehearsing = true;
     const auto due = std::chrono::steady_clock::now() + kRehearsalTime;
+    keepShadows(world);
     const Target target(viewport);
     const Lighting lighting = Lighting::of(world);
     const std::vector<Shot> views = shotsOf(world, viewport);
@@ -204,41 +247,55 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     baked.bind(SurfacePainter::kBakedUnit);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    bool left = false;
-    std::vector<const Prop*> props;
-    for (const Prop* first : stage.live()) {
-        // Only compared: a material that has gone since is never read through it.
-        const engine::Material* material = &first->material();
-        if (rehearsed.contains(material)) continue;
+    std::erase_if(unrehearsed, [&](const engine::SharedMaterial& material) {
         // One whose pictures are still being read would make the frame wait for them.
-        const bool ready = std::ranges::all_of(
-            std::array{material->picture, material->emissionPicture}, [&](const engine::Picture& picture) {
-                return !picture || pictures.isReady(*picture, SurfacePainter::samplingOf(*material));
+        bool ready = true;
+        forPicturesOf(*material, [&](const engine::PictureFile& picture, Sampling sampling) {
+            ready = ready && pictures.isReady(picture, sampling);
+        });
+        if (!ready || std::chrono::steady_clock::now() >= due) return false;
+        rehearse(*material, lighting, views, viewport.height);
+        return true;
+    });
+    glDisable(GL_SCISSOR_TEST);
+    target.bind();
+    rehearsing = !unrehearsed.empty();
+    return rehearsing;
+}
+
+/// With every size of shader, solid and see-through. A material that no mesh shows yet is drawn on a
+/// stand-in, since what the driver compiles depends on the material and not on the mesh.
+void SceneRenderer::Parts::rehearse(const engine::Material& material, const Lighting& lighting,
+                                    std::span<const Shot> views, int pixelsHigh) {
+    std::vector<const Prop*> props;
+    std::ranges::copy_if(stage.live(), std::back_inserter(props),
+                         [&](const Prop* prop) { return &prop->material() == &material; });
+    const bool shown = !props.empty();
+    for (const Shot& shot : views) {
+        if (!shown) {
+            props.clear();
+            const auto standIn = std::ranges::find_if(stage.live(), [&](const Prop* prop) {
+                return shot.layers >> prop->mesh->object().layer & 1;
             });
-        if (!ready || std::chrono::steady_clock::now() >= due) {
-            left = true;
-            continue;
+            if (standIn == stage.live().end()) continue;
+            props.push_back(*standIn);
         }
-        rehearsed.insert(material);
-        props.clear();
-        std::ranges::copy_if(stage.live(), std::back_inserter(props),
-                             [&](const Prop* prop) { return &prop->material() == material; });
-        for (const Shot& shot : views) {
+        for (const int slots : SurfacePainter::kLampSlots) {
             surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
-            MeshPass meshes(
-                stage, surfaces, shot.view, lighting,
-                {.pixelsHigh = viewport.height, .layers = shot.layers, .rehearsal = true, .only = props});
+            MeshPass meshes(stage, surfaces, shot.view, lighting,
+                            {.pixelsHigh = pixelsHigh,
+                             .layers = shot.layers,
+                             .rehearsal = true,
+                             .only = props,
+                             .material = shown ? nullptr : &material,
+                             .lampSlots = slots});
             meshes.drawSolid();
             cards.begin(shot.view, lighting);
             meshes.drawTransparent(cards);
         }
-        // The pixel costs nothing, but the driver would otherwise hold all of these draws at once.
-        glFinish();
     }
-    glDisable(GL_SCISSOR_TEST);
-    target.bind();
-    rehearsing = left;
-    return left;
+    // The pixel costs nothing, but the driver would otherwise hold all of these draws at once.
+    glFinish();
 }
 
 SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
@@ -258,12 +315,8 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
     parts.keepUp(world);
     Lighting lighting = Lighting::of(world);
     lighting.bounce *= parts.baked.bounceFactor(lighting);
-    if (world.environment().realTimeShadows) {
-        if (!parts.shadows) parts.shadows.emplace();
-        parts.shadows->update(parts.stage, lighting);
-    } else {
-        parts.shadows.reset();
-    }
+    parts.keepShadows(world);
+    if (parts.shadows) parts.shadows->update(parts.stage, lighting);
     parts.silhouettes.update(world, parts.stage);
 
     const std::vector<Shot> before = std::exchange(parts.shots, shotsOf(world, viewport));
@@ -320,6 +373,8 @@ void SceneRenderer::finishBaking(const World& world) {
 }
 
 SceneRenderer::Stats SceneRenderer::stats() const { return parts_->stats; }
+
+bool SceneRenderer::readying() const { return parts_->newRoom; }
 
 bool SceneRenderer::drewNewRoom() const { return parts_->drewNewRoom; }
 

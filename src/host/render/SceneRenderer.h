@@ -41,6 +41,8 @@ public:
 
     /// Of the last call of `draw`.
     Stats stats() const;
+    /// Whether a room that has come in still waits to be drawn for the first time.
+    bool readying() const;
     /// Whether the last call of `draw` or `prepare` drew a room for the first time.
     bool drewNewRoom() const;
 

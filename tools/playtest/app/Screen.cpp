@@ -29,11 +29,13 @@ void Screen::show(const Session& session, std::string_view place) {
     const engine::MouseFingers& mouse = session.mouse();
     const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
     watch_.drawing();
-    painterFor(session.world()).paint(session.world(), pressing ? mouse.position() : mouse.ring());
+    host::Painter& painter = painterFor(session.world());
+    painter.paint(session.world(), pressing ? mouse.position() : mouse.ring());
+    session.world().services().device.sceneReady = !painter.scene().readying();
     window_->present();
     if (const double gap = watch_.shown(); gap > host::FrameWatch::kHitchMs)
         std::cerr << (place.empty() ? std::string_view("playtest") : place) << ": "
-                  << watch_.hitchLine(session.world().sceneName(), painter_->lastFrame()) << '\n';
+                  << watch_.hitchLine(session.world().sceneName(), painter.lastFrame()) << '\n';
 
     if (!mixer_) mixer_.emplace();
     mixer_->update(session.world());

@@ -1,12 +1,13 @@
 #include "host/render/bake/LightTextures.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace host {
 namespace {
 
-/// The textures grow by so many rows at a time.
-constexpr int kRowStep = 128;
+/// The fewest rows that the textures have.
+constexpr int kFewestRows = 128;
 
 }  // namespace
 
@@ -19,7 +20,10 @@ void LightTextures::clear() {
 void LightTextures::fit(int rows) {
     const int held = textures_.empty() ? 0 : textures_[0].height();
     if (rows <= held) return;
-    const int height = std::min((rows + kRowStep - 1) / kRowStep * kRowStep, kAtlasSize);
+    // A software rasteriser compiles its shaders anew for a texture whose side is not a power of two,
+    // where it is one, so the sides stay powers of two, and growing is no reason to compile.
+    const int height = std::min(
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(rows, kFewestRows)))), kAtlasSize);
     textures_.clear();
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         shown_[i].resize(static_cast<std::size_t>(height) * kAtlasSize, Lightmap::kUnbaked[i]);

@@ -86,6 +86,27 @@ void Bitmap::save(const std::filesystem::path& file) const {
     }
 }
 
+Bitmap Bitmap::resized(int newWidth, int newHeight) const {
+    if (newWidth == width && newHeight == height) return *this;
+    Bitmap result(newWidth, newHeight);
+    const glm::vec2 scale(static_cast<float>(width) / newWidth, static_cast<float>(height) / newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            // Pixel centres line up, and the edges hold.
+            const glm::vec2 from = glm::max((glm::vec2(x, y) + 0.5f) * scale - 0.5f, glm::vec2(0));
+            const glm::ivec2 low(from);
+            const glm::ivec2 high = glm::min(low + 1, glm::ivec2(width - 1, height - 1));
+            const glm::vec2 share = from - glm::vec2(low);
+            const glm::vec4 bottom =
+                glm::mix(glm::vec4(at(low.x, low.y)), glm::vec4(at(high.x, low.y)), share.x);
+            const glm::vec4 top =
+                glm::mix(glm::vec4(at(low.x, high.y)), glm::vec4(at(high.x, high.y)), share.x);
+            result.at(x, y) = Pixel(glm::mix(bottom, top, share.y) + 0.5f);
+        }
+    }
+    return result;
+}
+
 Bitmap Bitmap::halved(bool linearLight) const {
     Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int y = 0; y < half.height; ++y) {

@@ -29,6 +29,8 @@ struct Bitmap {
     /// The next level of a texture: half the size, rounded down, each pixel the mean of those under it.
     /// With `linearLight` the colours are sRGB and averaged as light.
     Bitmap halved(bool linearLight = false) const;
+    /// Stretched or squeezed to that size, each pixel mixed from the four nearest.
+    Bitmap resized(int newWidth, int newHeight) const;
 
     Pixel& at(int x, int y) { return pixels[y * width + x]; }
     Pixel at(int x, int y) const { return pixels[y * width + x]; }

@@ -1,6 +1,7 @@
 #include "host/render/gl/PictureCache.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <utility>
 
@@ -11,6 +12,12 @@ namespace {
 
 /// About a minute: long enough that looking away from a wall does not unload it.
 constexpr long kFramesKept = 3600;
+
+/// The next power of two, unless that is much larger than the one before.
+int powerOfTwoNear(int side) {
+    const int above = static_cast<int>(std::bit_ceil(static_cast<unsigned>(side)));
+    return 2 * above <= 3 * side ? above : above / 2;
+}
 
 }  // namespace
 
@@ -23,6 +30,8 @@ bool PictureCache::isOpaque(const engine::PictureFile& picture) { return use(pic
 PictureCache::Decoded PictureCache::decode(const std::string& path, Sampling sampling) {
     Bitmap bitmap = Bitmap::load(path);
     bitmap.bleedColors();
+    if (sampling.powerOfTwoSides)
+        bitmap = bitmap.resized(powerOfTwoNear(bitmap.width), powerOfTwoNear(bitmap.height));
     Decoded decoded{.opaque = std::ranges::all_of(bitmap.pixels, [](auto pixel) { return pixel.a == 255; })};
     // Made here: the driver would make them with draws, and wait for the frame in hand to end first.
     while (bitmap.width > 1 || bitmap.height > 1) {

@@ -19,6 +19,9 @@ struct Sampling {
     bool repeat = false;
     /// The shader reads linear light rather than the file's sRGB numbers.
     bool linearLight = false;
+    /// Resampled so that each side is a power of two. A software rasteriser compiles its shaders anew
+    /// for each kind of texture that they read, and such sides make one kind of all pictures.
+    bool powerOfTwoSides = false;
 
     auto operator<=>(const Sampling&) const = default;
 };

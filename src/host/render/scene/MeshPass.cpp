@@ -6,15 +6,22 @@ namespace host {
 
 MeshPass::MeshPass(Stage& stage, SurfacePainter& painter, const View& view, const Lighting& lighting,
                    Options options)
-    : stage_(stage), painter_(painter), view_(view), pixelAngle_(2 * view.spread.y / options.pixelsHigh) {
+    : stage_(stage),
+      painter_(painter),
+      view_(view),
+      pixelAngle_(2 * view.spread.y / options.pixelsHigh),
+      lampSlots_(options.lampSlots) {
     for (const Prop* prop : options.only ? *options.only : stage.live()) {
-        const engine::Material& material = prop->material();
-        if (!(options.layers >> prop->mesh->object().layer & 1) || material.alpha() == 0) continue;
+        const engine::Material& material = options.material ? *options.material : prop->material();
+        if (!(options.layers >> prop->mesh->object().layer & 1)) continue;
+        // Unseen for now; a rehearsal draws it all the same, as it may fade in.
+        if (material.alpha() == 0 && lampSlots_ == 0) continue;
         if (material.glow > 0 && material.emits()) glowing_.push_back(prop);
         if (!options.rehearsal && !view.sees(prop->bounds)) continue;
-        (material.isTransparent() ? transparent_ : solid_)
-            .push_back({&material, LampSet::of(*prop, lighting), prop,
-                        glm::distance(view.eye, nearestIn(prop->bounds, view.eye))});
+        const Item item{&material, LampSet::of(*prop, lighting), prop,
+                        glm::distance(view.eye, nearestIn(prop->bounds, view.eye))};
+        if (lampSlots_ != 0 || !material.isTransparent()) solid_.push_back(item);
+        if (lampSlots_ != 0 || material.isTransparent()) transparent_.push_back(item);
     }
 }
 
@@ -91,7 +98,7 @@ void MeshPass::drawTransparent(Cards& cards) {
 
 void MeshPass::draw(const Draw& draw) {
     if (draw.range.first == draw.range.end) return;
-    painter_.prepare(*draw.item->material, draw.item->lamps);
+    painter_.prepare(*draw.item->material, draw.item->lamps, lampSlots_);
     stage_.draw(draw.range);
     stats_.triangles += static_cast<int>(draw.range.end - draw.range.first) / 3;
     ++stats_.draws;

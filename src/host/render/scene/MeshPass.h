@@ -21,6 +21,11 @@ public:
         bool rehearsal = false;
         /// In place of all the stage's live meshes.
         std::optional<std::span<const Prop* const>> only;
+        /// In place of each mesh's own, for a rehearsal.
+        const engine::Material* material = nullptr;
+        /// For a rehearsal: each mesh is drawn both solid and see-through, by the shader of this many
+        /// lamps, as the driver compiles each of those apart and the room may call for any later.
+        int lampSlots = 0;
     };
 
     /// The painter must have begun with the same view and lighting.
@@ -57,6 +62,7 @@ private:
     SurfacePainter& painter_;
     const View& view_;
     float pixelAngle_;
+    int lampSlots_;
     SceneRenderer::Stats stats_;
     std::vector<Item> solid_, transparent_;
     std::vector<const Prop*> glowing_;

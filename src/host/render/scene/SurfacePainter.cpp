@@ -68,8 +68,8 @@ void SurfacePainter::begin(const View& view, const Lighting& lighting, const Sha
     lastProgram_ = nullptr;
 }
 
-void SurfacePainter::prepare(const Material& material, const LampSet& lamps) {
-    const int slots = slotsFor(lamps, *lighting_);
+void SurfacePainter::prepare(const Material& material, const LampSet& lamps, int slots) {
+    if (slots == 0) slots = slotsFor(lamps, *lighting_);
     const gl::Program& program = programFor(slots, material.picture || material.emissionPicture);
     program.use();
     if (&program != lastProgram_) {
@@ -107,7 +107,7 @@ const gl::Program& SurfacePainter::programFor(int lamps, bool picture) {
 }
 
 Sampling SurfacePainter::samplingOf(const Material& material) {
-    return {.repeat = material.pictureSize.has_value()};
+    return {.repeat = material.pictureSize.has_value(), .powerOfTwoSides = true};
 }
 
 void SurfacePainter::setMaterial(const gl::Program& program, const Material& material) {
@@ -136,7 +136,7 @@ void SurfacePainter::setMaterial(const gl::Program& program, const Material& mat
 
 void SurfacePainter::setLamps(const gl::Program& program, const LampSet& set, int slots) const {
     std::array<Vec4, 3 * kLampsPerMesh> values{};
-    for (int slot = 0; slot < set.count; ++slot) {
+    for (int slot = 0; slot < std::min(set.count, slots); ++slot) {
         const std::uint16_t index = set.lamps[slot];
         if (index == LampSet::kNone) continue;
         const Lamp& lamp = lighting_->lamps[index];

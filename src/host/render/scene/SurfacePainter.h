@@ -32,12 +32,15 @@ public:
     /// The first of the three texture units of the baked light, and that of the shadow maps.
     static constexpr int kBakedUnit = 3;
     static constexpr int kShadowUnit = 6;
+    /// The sizes of the shader, in lamps.
+    static constexpr std::array kLampSlots{4, 6, 8, kLampsPerMesh};
 
     SurfacePainter(PatternCache& patterns, PictureCache& pictures);
 
     /// The arguments must last until the next call; `shadows` may be null.
     void begin(const View& view, const Lighting& lighting, const ShadowMaps* shadows);
-    void prepare(const engine::Material& material, const LampSet& lamps);
+    /// With the shader of `slots` lamps in place of the one that the lamps need, where it is not 0.
+    void prepare(const engine::Material& material, const LampSet& lamps, int slots = 0);
 
     /// How the material's pictures are read.
     static Sampling samplingOf(const engine::Material& material);
