@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/scene/World.h"
@@ -93,15 +94,29 @@ std::vector<std::pair<std::string, Sampling>> samplingsOf(const Things& things, 
     return pictures;
 }
 
-/// Of every mesh in the world, shown or not: a room brings some out only in play.
-std::vector<engine::SharedMaterial> materialsOf(const World& world) {
+/// What a material asks of the driver beyond its numbers. As all pictures and patterns have sides of
+/// powers of two, one material of each kind compiles what all of that kind need.
+std::tuple<bool, bool, bool> kindOf(const engine::Material& material) {
+    return {bool(material.picture), bool(material.emissionPicture),
+            SurfacePainter::samplingOf(material).repeat};
+}
+
+/// Those of the live props, and one of each further kind among all the world's meshes, shown or not,
+/// as a room brings some out only in play.
+std::vector<engine::SharedMaterial> materialsToRehearse(const World& world, std::span<Prop* const> live) {
     std::vector<engine::SharedMaterial> materials;
     std::set<const engine::Material*> known;
+    std::set<std::tuple<bool, bool, bool>> kinds;
+    const auto add = [&](const engine::SharedMaterial& material, bool any) {
+        if (known.contains(material.get()) || !(kinds.insert(kindOf(*material)).second || any)) return;
+        known.insert(material.get());
+        materials.push_back(material);
+    };
+    for (const Prop* prop : live) add(prop->mesh->sharedMaterial(), true);
     const auto visit = [&](const auto& self, const engine::SceneObject& object) -> void {
         for (const auto& component : object.components()) {
-            const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get());
-            if (mesh && known.insert(mesh->sharedMaterial().get()).second) {
-                materials.push_back(mesh->sharedMaterial());
+            if (const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get())) {
+                add(mesh->sharedMaterial(), false);
             }
         }
         for (const auto& child : object.children()) self(self, *child);
@@ -233,7 +248,7 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
 /// left for the next frame.
 bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     if (!rehearsing) {
-        unrehearsed = materialsOf(world);
+        unrehearsed = materialsToRehearse(world, stage.live());
         pictures.prefetch(samplingsOf(
             unrehearsed, [](const auto& material) -> auto& { return *material; }));
     }
