@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/Environment.h"
+#include "engine/visual/Light.h"
 #include "engine/visual/Line.h"
 #include "engine/visual/Particles.h"
 #include "engine/visual/Sprite.h"
@@ -101,9 +102,16 @@ std::tuple<bool, bool, bool> kindOf(const engine::Material& material) {
             SurfacePainter::samplingOf(material).repeat};
 }
 
-/// Those of the live props, and one of each further kind among all the world's meshes, shown or not,
-/// as a room brings some out only in play.
-std::vector<engine::SharedMaterial> materialsToRehearse(const World& world, std::span<Prop* const> live) {
+/// One shader's worth of a new room's readying: a material drawn with one size of shader.
+struct Rehearsal {
+    engine::SharedMaterial material;
+    int slots;
+};
+
+/// The materials of the live props, and one of each further kind among all the world's meshes, shown
+/// or not, as a room brings some out only in play. Each with the sizes of shader that its lamps, lit
+/// or not yet, may ask for.
+std::vector<Rehearsal> rehearsalsOf(const World& world, std::span<Prop* const> live) {
     std::vector<engine::SharedMaterial> materials;
     std::set<const engine::Material*> known;
     std::set<std::tuple<bool, bool, bool>> kinds;
@@ -113,16 +121,27 @@ std::vector<engine::SharedMaterial> materialsToRehearse(const World& world, std:
         materials.push_back(material);
     };
     for (const Prop* prop : live) add(prop->mesh->sharedMaterial(), true);
+    int lamps = 0;
     const auto visit = [&](const auto& self, const engine::SceneObject& object) -> void {
         for (const auto& component : object.components()) {
             if (const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get())) {
                 add(mesh->sharedMaterial(), false);
+            } else if (dynamic_cast<const engine::Light*>(component.get())) {
+                ++lamps;
             }
         }
         for (const auto& child : object.children()) self(self, *child);
     };
     for (const auto& object : world.topLevel()) visit(visit, *object);
-    return materials;
+
+    const int most = SurfacePainter::slotsFor(lamps);
+    std::vector<Rehearsal> rehearsals;
+    for (const engine::SharedMaterial& material : materials) {
+        for (const int slots : SurfacePainter::kLampSlots) {
+            if (slots <= most) rehearsals.push_back({material, slots});
+        }
+    }
+    return rehearsals;
 }
 
 template <class... Kinds>
@@ -144,8 +163,8 @@ struct SceneRenderer::Parts {
     void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
     bool rehearseSome(const World& world, Viewport viewport);
-    void rehearse(const engine::Material& material, const Lighting& lighting, std::span<const Shot> views,
-                  int pixelsHigh);
+    void rehearse(const engine::Material& material, int slots, const Lighting& lighting,
+                  std::span<const Shot> views, int pixelsHigh);
     void drawAll(const World& world, Viewport viewport, bool unseen);
 
     PatternCache patterns;
@@ -161,8 +180,8 @@ struct SceneRenderer::Parts {
     Film film;
 
     std::vector<Shot> shots;
-    /// Of a new room behind a cover: the materials that frames have yet to draw.
-    std::vector<engine::SharedMaterial> unrehearsed;
+    /// Of a new room behind a cover: what frames have yet to draw.
+    std::vector<Rehearsal> unrehearsed;
     bool rehearsing = false;
     engine::Steps drawnAt = 0;
     bool newRoom = false;
@@ -243,14 +262,15 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
 }
 
 /// Compiling shaders and loading pictures for a whole room would hold up one frame for long. So while
-/// a cover hides it, each frame draws the meshes of a few more materials, in every way that play may
-/// later ask for, into one pixel that nobody sees, until its time is up. Returns whether materials are
-/// left for the next frame.
+/// a cover hides it, each frame draws the meshes of a few more materials, in the ways that play may
+/// later ask for, into one pixel that nobody sees, until its time is up. As one shader may take the
+/// software rasteriser seconds, each way is a step of its own. Returns whether steps are left for the
+/// next frame.
 bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     if (!rehearsing) {
-        unrehearsed = materialsToRehearse(world, stage.live());
+        unrehearsed = rehearsalsOf(world, stage.live());
         pictures.prefetch(samplingsOf(
-            unrehearsed, [](const auto& material) -> auto& { return *material; }));
+            unrehearsed, [](const Rehearsal& step) -> auto& { return *step.material; }));
     }
     rehearsing = true;
     const auto due = std::chrono::steady_clock::now() + kRehearsalTime;
@@ -262,14 +282,14 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     baked.bind(SurfacePainter::kBakedUnit);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    std::erase_if(unrehearsed, [&](const engine::SharedMaterial& material) {
+    std::erase_if(unrehearsed, [&](const Rehearsal& step) {
         // One whose pictures are still being read would make the frame wait for them.
         bool ready = true;
-        forPicturesOf(*material, [&](const engine::PictureFile& picture, Sampling sampling) {
+        forPicturesOf(*step.material, [&](const engine::PictureFile& picture, Sampling sampling) {
             ready = ready && pictures.isReady(picture, sampling);
         });
         if (!ready || std::chrono::steady_clock::now() >= due) return false;
-        rehearse(*material, lighting, views, viewport.height);
+        rehearse(*step.material, step.slots, lighting, views, viewport.height);
         return true;
     });
     glDisable(GL_SCISSOR_TEST);
@@ -278,9 +298,9 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     return rehearsing;
 }
 
-/// With every size of shader, solid and see-through. A material that no mesh shows yet is drawn on a
+/// With that size of shader, solid and see-through. A material that no mesh shows yet is drawn on a
 /// stand-in, since what the driver compiles depends on the material and not on the mesh.
-void SceneRenderer::Parts::rehearse(const engine::Material& material, const Lighting& lighting,
+void SceneRenderer::Parts::rehearse(const engine::Material& material, int slots, const Lighting& lighting,
                                     std::span<const Shot> views, int pixelsHigh) {
     std::vector<const Prop*> props;
     std::ranges::copy_if(stage.live(), std::back_inserter(props),
@@ -295,19 +315,17 @@ void SceneRenderer::Parts::rehearse(const engine::Material& material, const Ligh
             if (standIn == stage.live().end()) continue;
             props.push_back(*standIn);
         }
-        for (const int slots : SurfacePainter::kLampSlots) {
-            surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
-            MeshPass meshes(stage, surfaces, shot.view, lighting,
-                            {.pixelsHigh = pixelsHigh,
-                             .layers = shot.layers,
-                             .rehearsal = true,
-                             .only = props,
-                             .material = shown ? nullptr : &material,
-                             .lampSlots = slots});
-            meshes.drawSolid();
-            cards.begin(shot.view, lighting);
-            meshes.drawTransparent(cards);
-        }
+        surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
+        MeshPass meshes(stage, surfaces, shot.view, lighting,
+                        {.pixelsHigh = pixelsHigh,
+                         .layers = shot.layers,
+                         .rehearsal = true,
+                         .only = props,
+                         .material = shown ? nullptr : &material,
+                         .lampSlots = slots});
+        meshes.drawSolid();
+        cards.begin(shot.view, lighting);
+        meshes.drawTransparent(cards);
     }
     // The pixel costs nothing, but the driver would otherwise hold all of these draws at once.
     glFinish();

@@ -13,19 +13,7 @@ namespace host {
 
 using engine::Material;
 
-namespace {
-
-/// Which of the shader's sizes serves. Each lamp costs time, and each size a wait for the compiler.
-int slotsFor(const LampSet& set, const Lighting& lighting) {
-    const auto isSpot = [&](std::uint16_t i) {
-        return i != LampSet::kNone && lighting.lamps[i].cone != Lamp().cone;
-    };
-    if (set.count <= 4) return 4;
-    if (set.count <= 6 && std::ranges::none_of(set.lamps, isSpot)) return 6;
-    return set.count <= 8 ? 8 : kLampsPerMesh;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LampSet LampSet::of(const Prop& prop, const Lighting& lighting) {
     LampSet set;
@@ -69,7 +57,7 @@ void SurfacePainter::begin(const View& view, const Lighting& lighting, const Sha
 }
 
 void SurfacePainter::prepare(const Material& material, const LampSet& lamps, int slots) {
-    if (slots == 0) slots = slotsFor(lamps, *lighting_);
+    if (slots == 0) slots = slotsFor(lamps.count);
     const gl::Program& program = programFor(slots, material.picture || material.emissionPicture);
     program.use();
     if (&program != lastProgram_) {
@@ -104,6 +92,10 @@ const gl::Program& SurfacePainter::programFor(int lamps, bool picture) {
         program.set(sampler, unit++);
     }
     return program;
+}
+
+int SurfacePainter::slotsFor(int lamps) {
+    return lamps <= kLampSlots.front() ? kLampSlots.front() : kLampsPerMesh;
 }
 
 Sampling SurfacePainter::samplingOf(const Material& material) {
@@ -146,6 +138,7 @@ void SurfacePainter::setLamps(const gl::Program& program, const LampSet& set, in
         values[3 * slot + 2] = lamp.cone;
     }
     program.set("uLamps", std::span<const Vec4>(values).first(3 * slots));
+    program.set("uLampCount", std::min(set.count, slots));
 }
 
 }  // namespace host

@@ -32,8 +32,10 @@ public:
     /// The first of the three texture units of the baked light, and that of the shadow maps.
     static constexpr int kBakedUnit = 3;
     static constexpr int kShadowUnit = 6;
-    /// The sizes of the shader, in lamps.
-    static constexpr std::array kLampSlots{4, 6, 8, kLampsPerMesh};
+    /// The sizes of the shader, in lamps. Each is a wait for the compiler, and each lamp costs time.
+    static constexpr std::array kLampSlots{4, kLampsPerMesh};
+    /// The size that serves a mesh lit by that many lamps.
+    static int slotsFor(int lamps);
 
     SurfacePainter(PatternCache& patterns, PictureCache& pictures);
 

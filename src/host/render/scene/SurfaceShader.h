@@ -31,8 +31,9 @@ inline constexpr std::string_view kSurfaceVertexGlsl = R"(
     }
 )";
 
-/// LAMPS is 4, 6 (none of them spots), 8 or 12; PICTURE and SHADOWS are 0 or 1. A software rasteriser runs
-/// both sides of every branch and is slow to index by a variable, so there are no branches and no loops.
+/// LAMPS is 4 or 12; PICTURE and SHADOWS are 0 or 1. A software rasteriser runs both sides of every
+/// branch and is slow to index by a variable, so the four lamps that light most meshes are unrolled.
+/// Any further ones go round a loop: unrolled, each would cost the compiler a few tenths of a second.
 inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
     in vec3 vPosition;
     in vec3 vNormal;
@@ -52,6 +53,7 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
     uniform vec4 uFinish;       // Roughness, metal, contrast, bump.
     uniform vec4 uBlend;        // Opacity, how much it covers what is behind, unlit, whether it is solid.
     uniform vec4 uLamps[LAMPS * 3];
+    uniform int uLampCount;  // Of the slots, how many hold a lamp.
 
     #if PICTURE
     in vec2 vFit;
@@ -69,9 +71,7 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
         to *= inversesqrt(squared);
         float reach = squared * place.w;
         float window = max(1.0 - reach, 0.0);
-        #if LAMPS != 6
         window *= clamp(cone.w - dot(to, cone.xyz), 0.0, 1.0);
-        #endif
         #if SHADOWS
         seen = min(seen, color.w < 0.5 ? 1.0 : color.w < 1.5 ? shadowed.x : color.w < 2.5 ? shadowed.y : shadowed.z);
         #endif
@@ -136,13 +136,9 @@ inline constexpr std::string_view kSurfaceFragmentGlsl = R"(
         LAMP(0, seen.x); LAMP(1, seen.y); LAMP(2, seen.z); LAMP(3, seen.w);
         #if LAMPS > 4
         seen = texture(uMoreLampsSeen, vUvs.zw);
-        LAMP(4, seen.x); LAMP(5, seen.y);
-        #endif
-        #if LAMPS > 6
-        LAMP(6, seen.z); LAMP(7, seen.w);
-        #endif
-        #if LAMPS > 8
-        LAMP(8, 1.0); LAMP(9, 1.0); LAMP(10, 1.0); LAMP(11, 1.0);
+        for (int i = 4; i < uLampCount; ++i) {
+            LAMP(i, i < 8 ? seen[i - 4] : 1.0);
+        }
         #endif
 
         vec4 baked = texture(uIndirect, vUvs.zw);
