@@ -21,6 +21,10 @@ void darkenFrom(const engine::World& world, engine::Color from, float progress);
 /// Colours the graphic of that name, if there is one, with `alpha` held within 0 to 1.
 void tint(const engine::World& world, std::string_view name, engine::Color color, float alpha);
 
+/// Whether the curtain may lift, `waited` seconds after a room came in behind it: once the host has
+/// readied the room, or after the longest wait, as a first run compiles all the shaders.
+bool mayLift(const engine::World& world, float waited);
+
 /// Narrows the view from `wide` degrees to 20 as `progress` goes to 1: a step through the door.
 void narrowView(const engine::World& world, float wide, float progress);
 

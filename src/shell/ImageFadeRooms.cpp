@@ -64,9 +64,13 @@ engine::Routine ImageFade::fadeThroughBlack() {
         co_await engine::nextFrame;
     }
 
+    // After a reload it is the loader that lifts the curtain; after the last room nobody does.
+    if (!over_ && !world().loadingScene()) {
+        // The next room has come in behind the curtain, and the host readies it while the loader turns.
+        for (float waited = 0; !mayLift(world(), waited); waited += frameTime()) co_await engine::nextFrame;
+    }
     // The loader owns its slide, which must go on when a reload takes this scene away.
     if (Loading* loading = findLoader(world())) Slide(*loading, loading->object(), kOut);
-    // After a reload it is the loader that lifts the curtain; after the last room nobody does.
     if (over_ || world().loadingScene()) co_return;
 
     for (float alpha = 1; alpha >= 0; alpha -= frameTime()) {

@@ -21,9 +21,6 @@ namespace {
 constexpr int kLoadingLabel = 16_label;
 constexpr int kWaitLabel = 110_label;
 constexpr int kMenuTrack = 0;
-/// The longest that the room stays covered while the host readies it, in seconds. A first run takes
-/// longest, as it compiles all the shaders.
-constexpr float kLongestReadying = 30;
 
 /// Rooms without a track of their own keep the one that is playing.
 std::optional<int> trackOfRoom(int room) {
@@ -132,10 +129,7 @@ void Loading::HideLoader() { run(revealRoom()); }
 engine::Routine Loading::revealRoom() {
     named("loadText").get<engine::Text>().setEnabled(false);
     co_await engine::seconds(1);
-    for (float waited = 0; !world().services().device.sceneReady && waited < kLongestReadying;
-         waited += frameTime()) {
-        co_await engine::nextFrame;
-    }
+    for (float waited = 1; !mayLift(world(), waited); waited += frameTime()) co_await engine::nextFrame;
     for (float alpha = 1; alpha >= 0; alpha -= frameTime()) {
         tint(world(), "Loading", engine::kBlack, alpha);
         co_await engine::nextFrame;

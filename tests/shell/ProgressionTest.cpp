@@ -49,6 +49,20 @@ TEST_F(Progression, TheCurtainWaitsForTheHostToReadyTheRoom) {
     EXPECT_FALSE(curtain(world).enabled());
 }
 
+TEST_F(Progression, BetweenRoomsTooTheCurtainWaitsForTheHost) {
+    play();
+    services.device.sceneReady = false;
+    advance();
+    EXPECT_EQ(gui().currentRoom, 1);
+    EXPECT_TRUE(curtain(world).enabled());
+    EXPECT_EQ(curtain(world).color.a, 1);
+
+    services.device.sceneReady = true;
+    wait(2);
+    EXPECT_FALSE(curtain(world).enabled());
+    EXPECT_TRUE(gui().inPlay() && hudShown());
+}
+
 TEST_F(Progression, ARoomThatReportsTwiceAdvancesOnce) {
     play();
     inventory().PutItemToInventory("Key1_Item", false);
