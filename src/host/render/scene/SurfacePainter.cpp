@@ -13,8 +13,6 @@ namespace host {
 
 using engine::Material;
 
-namespace {}  // namespace
-
 LampSet LampSet::of(const Prop& prop, const Lighting& lighting) {
     LampSet set;
     set.lamps.fill(kNone);
