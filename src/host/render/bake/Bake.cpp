@@ -48,7 +48,7 @@ bool isTouched(const Bake& bake, const Bake::Body& body, Vec3 point, float radiu
 
 }  // namespace
 
-std::vector<Chart> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const {
+std::vector<Lightmap::Developed> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const {
     std::future<Tracer> building = std::async(std::launch::async, [&] { return Tracer(*this, lightmap); });
 
     struct Task {
@@ -66,6 +66,7 @@ std::vector<Chart> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancel
         task.sites = sitesOf(*task.body, task.patch);
         std::erase_if(task.sites,
                       [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
+        task.sites.shrink_to_fit();
     });
 
     constexpr std::size_t kSitesPerTurn = 512;
@@ -78,14 +79,20 @@ std::vector<Chart> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancel
         }
     }
 
-    const Tracer tracer = building.get();
-    for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
-        inParallel(turns.size(), cancelled, [&](std::size_t i) {
-            for (const Site& site : turns[i]) (tracer.*trace)(site);
-        });
+    {
+        const Tracer tracer = building.get();
+        for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
+            inParallel(turns.size(), cancelled, [&](std::size_t i) {
+                for (const Site& site : turns[i]) (tracer.*trace)(site);
+            });
+        }
     }
-    inParallel(charts.size(), cancelled, [&](std::size_t i) { lightmap.develop(charts[i]); });
-    return charts;
+    // The sites and the tracer go before the new layers come, so that their memory is not held at once.
+    turns = {};
+    tasks = {};
+    std::vector<Lightmap::Developed> developed(charts.size());
+    inParallel(charts.size(), cancelled, [&](std::size_t i) { developed[i] = lightmap.develop(charts[i]); });
+    return developed;
 }
 
 }  // namespace host

@@ -30,8 +30,8 @@ struct Bake {
     /// Where something that blocks light has come or gone.
     std::vector<Bounds> changes;
 
-    /// Traces on all cores, and returns the charts that it has changed.
-    std::vector<Chart> run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const;
+    /// Traces on all cores, and returns the new light of the charts that it has changed.
+    std::vector<Lightmap::Developed> run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const;
 };
 
 }  // namespace host

@@ -136,7 +136,7 @@ void BakedLight::startIfNeeded(Stage& stage, Steps now) {
         // Otherwise its threads would hold up the drawing, and the readying of a new room behind its cover.
         yieldToDrawing();
         lightmap_.grow(rows);
-        std::vector<Chart> changed = bake.run(lightmap_, cancelled_);
+        std::vector<Lightmap::Developed> changed = bake.run(lightmap_, cancelled_);
         returnFreedMemory();  // The bake's many small lists would otherwise stay with the process.
         return changed;
     });
@@ -204,8 +204,9 @@ void BakedLight::collect(Stage& stage) {
 }
 
 void BakedLight::fade(int frames) {
-    textures_.blend(lightmap_.layers, fading_, static_cast<float>(frames) / fadeFramesLeft_);
+    textures_.blend(fading_, static_cast<float>(frames) / fadeFramesLeft_);
     fadeFramesLeft_ -= frames;
+    if (fadeFramesLeft_ == 0) fading_ = {};
 }
 
 void BakedLight::cancel() {

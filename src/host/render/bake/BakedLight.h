@@ -56,9 +56,9 @@ private:
     Vec3 shownPower_{0};
 
     std::atomic<bool> cancelled_ = false;
-    std::future<std::vector<Chart>> running_;
+    std::future<std::vector<Lightmap::Developed>> running_;
     engine::Steps startedAt_ = Prop::kLongAgo;
-    std::vector<Chart> fading_;
+    std::vector<Lightmap::Developed> fading_;
     int fadeFramesLeft_ = 0;
 };
 

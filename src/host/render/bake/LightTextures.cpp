@@ -32,16 +32,16 @@ void LightTextures::fit(int rows) {
     }
 }
 
-void LightTextures::blend(const Lightmap::Layers& target, std::span<const Chart> charts, float share) {
-    fit(static_cast<int>(target[0].size() / kAtlasSize));
+void LightTextures::blend(std::span<const Lightmap::Developed> targets, float share) {
     const int weight = static_cast<int>(share * 256);
     int firstRow = kAtlasSize, endRow = 0;
-    for (const Chart& chart : charts) {
+    for (const auto& [chart, target] : targets) {
+        fit(chart.y + chart.height);
         firstRow = std::min(firstRow, chart.y);
         endRow = std::max(endRow, chart.y + chart.height);
         for (std::size_t layer = 0; layer < shown_.size(); ++layer) {
             for (int row = 0; row < chart.height; ++row) {
-                const Bitmap::Pixel* from = &target[layer][chart.indexOf(0, row)];
+                const Bitmap::Pixel* from = &target[layer][static_cast<std::size_t>(row) * chart.width];
                 for (Bitmap::Pixel& pixel : std::span(&shown_[layer][chart.indexOf(0, row)], chart.width)) {
                     pixel = (glm::ivec4(pixel) * (256 - weight) + glm::ivec4(*from++) * weight) >> 8;
                 }

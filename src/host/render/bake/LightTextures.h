@@ -26,8 +26,8 @@ public:
     void clear();
     /// Makes room for so many rows of the atlas; those that it adds are evenly lit.
     void fit(int rows);
-    /// Moves those charts that share of the way toward `target`.
-    void blend(const Lightmap::Layers& target, std::span<const Chart> charts, float share);
+    /// Moves the charts that share of the way toward their new light.
+    void blend(std::span<const Lightmap::Developed> targets, float share);
     /// To three units in a row.
     void bind(int firstUnit) const;
 

@@ -67,10 +67,9 @@ struct Grid {
 void Lightmap::grow(int rows) {
     texels.reserve(kAtlasSize * kAtlasSize);  // Costs nothing until it is used, and spares a copy.
     texels.resize(rows * kAtlasSize);
-    for (std::size_t i = 0; i < layers.size(); ++i) layers[i].resize(texels.size(), kUnbaked[i]);
 }
 
-void Lightmap::develop(const Chart& chart) {
+Lightmap::Developed Lightmap::develop(const Chart& chart) const {
     const int count = chart.width * chart.height;
     const auto indexOf = [&](int i) { return chart.indexOf(i % chart.width, i / chart.width); };
     // What is buried altogether may yet peep out between its texels.
@@ -96,12 +95,15 @@ void Lightmap::develop(const Chart& chart) {
     grid.blur(1, Vec4(0.22f));
     grid.blur(2, Vec4(0.22f));
 
+    Developed developed{chart};
+    for (auto& layer : developed.layers) layer.resize(count);
     for (int i = 0; i < count; ++i) {
         Values& values = grid.values[i];
         values[0] = Vec4(glm::sqrt(glm::max(Vec3(values[0]), 0.f)), values[0].a);
         for (int layer = 0; layer < 3; ++layer)
-            layers[layer][indexOf(i)] = glm::min(values[layer], 1.f) * 255.f + 0.5f;
+            developed.layers[layer][i] = glm::min(values[layer], 1.f) * 255.f + 0.5f;
     }
+    return developed;
 }
 
 }  // namespace host

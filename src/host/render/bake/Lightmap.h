@@ -40,13 +40,18 @@ struct Lightmap {
     static constexpr std::array<Bitmap::Pixel, 3> kUnbaked{
         {{0, 0, 0, 255}, Bitmap::Pixel(255), Bitmap::Pixel(255)}};
 
+    /// A chart's new layers, a row of the chart after another.
+    struct Developed {
+        Chart chart;
+        Layers layers;
+    };
+
     std::vector<Texel> texels;
-    Layers layers;
 
     /// Makes room for so many rows of the atlas.
     void grow(int rows);
-    /// Turns a chart's texels into its layers: fills in the buried ones and smooths out the noise.
-    void develop(const Chart& chart);
+    /// Turns a chart's texels into layers: fills in the buried ones and smooths out the noise.
+    Developed develop(const Chart& chart) const;
 };
 
 }  // namespace host

@@ -79,11 +79,12 @@ std::vector<Site> sitesOf(const Bake::Body& body, std::size_t patchIndex) {
                 const Vec3 normal = engine::normalised(normals * weights);
                 if (distance >= distances[i] || normal == Vec3(0)) continue;
                 distances[i] = distance;
-                sites[i] = {positions * weights + normal * kLift, normal, chart.indexOf(x, y), &body};
+                sites[i] = {positions * weights + normal * kLift, normal, chart.indexOf(x, y), body};
             }
         }
     }
     std::erase_if(sites, [](const Site& site) { return !site.body; });
+    sites.shrink_to_fit();
     return sites;
 }
 

@@ -72,7 +72,7 @@ std::vector<TriangleTree::Triangle> Tracer::collectTriangles() {
 }
 
 bool Tracer::isBuried(const Site& site) const {
-    const glm::mat3 axes = axesAround(site.normal);
+    const glm::mat3 axes = axesAround(site.normal());
     int inside = 0, outside = 0;
     for (const Vec3& way :
          {Vec3(0.5f, 0.1f, 0.86f), Vec3(-0.33f, 0.39f, 0.86f), Vec3(-0.2f, -0.47f, 0.86f)}) {
@@ -94,14 +94,15 @@ float Tracer::shareSeen(const Site& site, const Lamp& lamp) const {
     const float distance = glm::length(toLamp);
     if (distance <= lamp.radius * 1.01f + 1e-4f) return 1;
     const glm::mat3 axes = axesAround(toLamp / distance);
+    const Vec3 normal = site.normal();
     int seen = 0;
     for (int i = 0; i < kLampRays; ++i) {
         if (i == 3 && seen % 3 == 0) return seen / 3.f;
         Vec3 way = axes * Vec3(points[i] * lamp.radius, distance);
         // A lamp on a wall reaches into it; that part is taken to lie just in front.
-        const float height = glm::dot(way, site.normal),
-                    least = std::max(0.3f * glm::dot(toLamp, site.normal), 0.02f * distance);
-        if (height < least) way += site.normal * (least - height);
+        const float height = glm::dot(way, normal),
+                    least = std::max(0.3f * glm::dot(toLamp, normal), 0.02f * distance);
+        if (height < least) way += normal * (least - height);
         seen +=
             !tree_.blocked({site.position, glm::normalize(way), distance - lamp.radius, groupsSeenBy(site)});
     }
@@ -117,7 +118,7 @@ void Tracer::traceLamps(const Site& site) const {
     Vec3 light(0);
     for (std::size_t slot = 0; slot < site.body->lamps.size(); ++slot) {
         const Lamp& lamp = bake_.lamps[site.body->lamps[slot]];
-        const float facing = glm::dot(site.normal, engine::normalised(lamp.position - site.position));
+        const float facing = glm::dot(site.normal(), engine::normalised(lamp.position - site.position));
         const float strength = lamp.strengthAt(site.position);
         float seen = 1;
         // Relief and bevels catch a lamp from a little behind the surface.
@@ -133,7 +134,7 @@ void Tracer::traceSurroundings(const Site& site) const {
     Lightmap::Texel& texel = lightmap_.texels[site.texel];
     if (texel.buried) return;
 
-    const glm::mat3 axes = axesAround(site.normal);
+    const glm::mat3 axes = axesAround(site.normal());
     const int set = site.texel % kAtlasSize % 3 + site.texel / kAtlasSize % 3 * 3;
     Vec3 bounce(0);
     float shade = 0;
