@@ -93,6 +93,11 @@ void PictureCache::dropAllBut(const std::set<std::string>& paths) {
     for (auto& [sampling, entries] : entries_) {
         std::erase_if(entries, [&](const auto& entry) { return !paths.contains(entry.first); });
     }
+    // So do those read for a room before and never shown; one still being read waits for the next time.
+    std::erase_if(reading_, [&](const auto& read) {
+        return !paths.contains(read.first.second) &&
+               read.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void PictureCache::dropOlderThan(long frames) {

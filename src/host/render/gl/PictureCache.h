@@ -46,7 +46,7 @@ public:
     void endFrame();
     /// Frees those that the frame being drawn has not asked for.
     void dropUnused() { dropOlderThan(0); }
-    /// Frees those of other files.
+    /// Frees those of other files, and what has been read of them.
     void dropAllBut(const std::set<std::string>& paths);
 
 private:

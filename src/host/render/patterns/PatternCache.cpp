@@ -11,6 +11,10 @@ using engine::Vec2;
 
 namespace {
 
+bool isDone(const std::future<std::vector<Bitmap>>& work) {
+    return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::uint8_t toByte(float level) { return static_cast<std::uint8_t>(std::clamp(level + 0.5f, 0.f, 255.f)); }
 
 /// Every level, from the largest.
@@ -95,7 +99,12 @@ void PatternCache::forgetUses() {
 }
 
 void PatternCache::dropUnused() {
-    std::erase_if(entries_, [](const auto& pair) { return !pair.second.used && pair.second.texture; });
+    // A pattern that was painted for a material which no frame has drawn since goes too, or its levels
+    // would wait in memory for good. One still being painted waits for the next time, not to hold this up.
+    std::erase_if(entries_, [](const auto& pair) {
+        const Entry& entry = pair.second;
+        return !entry.used && (entry.texture || isDone(entry.painting));
+    });
 }
 
 }  // namespace host

@@ -32,6 +32,8 @@ public:
     void forgetUses();
     /// Frees those that nothing has asked for since `forgetUses`.
     void dropUnused();
+    /// Whether the material's pattern is being painted, or is kept.
+    bool holds(const engine::Material& material) const { return entries_.contains(swatchOf(material)); }
 
 private:
     struct Entry {
