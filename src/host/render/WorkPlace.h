@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <utility>
 
 namespace host {
@@ -16,6 +18,12 @@ public:
     WorkPlace(const WorkPlace&) = delete;
     WorkPlace& operator=(const WorkPlace&) = delete;
 };
+
+/// Whether work started on another thread has finished, without waiting for it.
+template <class Result>
+bool isDone(const std::future<Result>& work) {
+    return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// Waits for a place, and does the work in it.
 template <class Work>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/render/WorkPlace.h"
 #include "host/render/scene/Tone.h"
 #include "host/window/Memory.h"
 #include "host/window/Threads.h"
@@ -60,8 +61,7 @@ Vec3 albedoOf(const Prop& prop) {
 
 void BakedLight::update(Stage& stage, const std::vector<Lamp>& lamps, Steps now) {
     watchLamps(lamps, now);
-    if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        collect(stage);
+    if (isDone(running_)) collect(stage);
     if (fadeFramesLeft_ > 0) fade(1);
     if (!running_.valid() && fadeFramesLeft_ == 0) startIfNeeded(stage, now);
 }

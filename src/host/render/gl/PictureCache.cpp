@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <utility>
 
+#include "host/render/WorkPlace.h"
 #include "host/render/gl/Bitmap.h"
 
 namespace host {
@@ -64,8 +64,7 @@ void PictureCache::prefetch(const std::vector<std::pair<std::string, Sampling>>&
 
 bool PictureCache::isReady(const engine::PictureFile& picture, Sampling sampling) const {
     const auto read = reading_.find({sampling, picture.path});
-    return read == reading_.end() ||
-           read->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return read == reading_.end() || isDone(read->second);
 }
 
 const PictureCache::Entry& PictureCache::use(const engine::PictureFile& picture, Sampling sampling) {
@@ -95,8 +94,7 @@ void PictureCache::dropAllBut(const std::set<std::string>& paths) {
     }
     // So do those read for a room before and never shown; one still being read waits for the next time.
     std::erase_if(reading_, [&](const auto& read) {
-        return !paths.contains(read.first.second) &&
-               read.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return !paths.contains(read.first.second) && isDone(read.second);
     });
 }
 

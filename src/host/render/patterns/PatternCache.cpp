@@ -11,10 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-bool isDone(const std::future<std::vector<Bitmap>>& work) {
-    return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 std::uint8_t toByte(float level) { return static_cast<std::uint8_t>(std::clamp(level + 0.5f, 0.f, 255.f)); }
 
 /// Every level, from the largest.
@@ -76,8 +72,7 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
         entry.painting =
             std::async(std::launch::async, [swatch] { return inTurn([&] { return paint(swatch); }); });
     }
-    if (entry.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return texture(Swatch{});
+    if (!isDone(entry.painting)) return texture(Swatch{});
     return entry.texture.emplace(upload(entry.painting.get()));
 }
 
