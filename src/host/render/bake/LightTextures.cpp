@@ -8,11 +8,46 @@ namespace {
 
 /// The fewest rows that the textures have.
 constexpr int kFewestRows = 128;
+/// How many rows are read back and written at once: few calls, and little memory.
+constexpr int kBandRows = 32;
+
+/// Whole rows of one layer of the atlas, on their way from a texture and back.
+class Band {
+public:
+    Band() : pixels_(static_cast<std::size_t>(kBandRows) * kAtlasSize) {}
+
+    /// Takes the rows from `firstRow`, and none from `endRow` on.
+    void moveTo(int firstRow, int endRow) {
+        first_ = firstRow;
+        rows_ = std::min(kBandRows, endRow - firstRow);
+    }
+    void readFrom(const gl::Texture& texture) { texture.readRows(first_, rows_, pixels_.data()); }
+    void fill(Bitmap::Pixel pixel) { std::ranges::fill(pixels_, pixel); }
+    void writeTo(gl::Texture& texture) const {
+        texture.write(0, first_, kAtlasSize, rows_, pixels_.data(), GL_RGBA);
+    }
+
+    /// Moves the chart's rows in the band that share of the way toward `target`, its layer's new light.
+    void blend(const Chart& chart, const std::vector<Bitmap::Pixel>& target, int weightOf256) {
+        const int end = std::min(chart.y + chart.height, first_ + rows_);
+        for (int row = std::max(chart.y, first_); row < end; ++row) {
+            const Bitmap::Pixel* to = &target[static_cast<std::size_t>(row - chart.y) * chart.width];
+            Bitmap::Pixel* shown = &pixels_[static_cast<std::size_t>(row - first_) * kAtlasSize + chart.x];
+            for (Bitmap::Pixel& pixel : std::span(shown, chart.width)) {
+                pixel = (glm::ivec4(pixel) * (256 - weightOf256) + glm::ivec4(*to++) * weightOf256) >> 8;
+            }
+        }
+    }
+
+private:
+    int first_ = 0;
+    int rows_ = 0;
+    std::vector<Bitmap::Pixel> pixels_;
+};
 
 }  // namespace
 
 void LightTextures::clear() {
-    for (auto& layer : shown_) layer = {};
     textures_.clear();
     fit(1);
 }
@@ -24,42 +59,57 @@ void LightTextures::fit(int rows) {
     // where it is one, so the sides stay powers of two, and growing is no reason to compile.
     const int height = std::min(
         static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(rows, kFewestRows)))), kAtlasSize);
-    textures_.clear();
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        shown_[i].resize(static_cast<std::size_t>(height) * kAtlasSize, Lightmap::kUnbaked[i]);
-        textures_.emplace_back(kAtlasSize, height, GL_RGBA8);
-        textures_.back().write(shown_[i].data(), GL_RGBA);
+    Band band;
+    for (std::size_t layer = 0; layer < Lightmap::kUnbaked.size(); ++layer) {
+        gl::Texture grown(kAtlasSize, height, GL_RGBA8);
+        for (int first = 0; first < height; first += kBandRows) {
+            band.moveTo(first, height);
+            if (first < held) {
+                band.readFrom(textures_[layer]);
+            } else {
+                band.fill(Lightmap::kUnbaked[layer]);
+            }
+            band.writeTo(grown);
+        }
+        // The old texture goes before the next is made.
+        if (held > 0) {
+            textures_[layer] = std::move(grown);
+        } else {
+            textures_.push_back(std::move(grown));
+        }
     }
 }
 
 void LightTextures::blend(std::span<const Lightmap::Developed> targets, float share) {
-    const int weight = static_cast<int>(share * 256);
-    int firstRow = kAtlasSize, endRow = 0;
-    for (const auto& [chart, target] : targets) {
-        fit(chart.y + chart.height);
-        firstRow = std::min(firstRow, chart.y);
-        endRow = std::max(endRow, chart.y + chart.height);
-        for (std::size_t layer = 0; layer < shown_.size(); ++layer) {
-            for (int row = 0; row < chart.height; ++row) {
-                const Bitmap::Pixel* from = &target[layer][static_cast<std::size_t>(row) * chart.width];
-                for (Bitmap::Pixel& pixel : std::span(&shown_[layer][chart.indexOf(0, row)], chart.width)) {
-                    pixel = (glm::ivec4(pixel) * (256 - weight) + glm::ivec4(*from++) * weight) >> 8;
-                }
-            }
+    int endRow = 0;
+    for (const auto& [chart, layers] : targets) endRow = std::max(endRow, chart.y + chart.height);
+    fit(endRow);
+
+    std::vector<std::vector<const Lightmap::Developed*>> chartsInBand((endRow + kBandRows - 1) / kBandRows);
+    for (const Lightmap::Developed& target : targets) {
+        const Chart& chart = target.chart;
+        for (int band = chart.y / kBandRows; band * kBandRows < chart.y + chart.height; ++band) {
+            chartsInBand[band].push_back(&target);
         }
     }
-    if (firstRow < endRow) upload(firstRow, endRow);
+
+    const int weight = static_cast<int>(share * 256);
+    Band band;
+    for (std::size_t layer = 0; layer < textures_.size(); ++layer) {
+        for (std::size_t index = 0; index < chartsInBand.size(); ++index) {
+            if (chartsInBand[index].empty()) continue;
+            band.moveTo(static_cast<int>(index) * kBandRows, endRow);
+            band.readFrom(textures_[layer]);
+            for (const Lightmap::Developed* target : chartsInBand[index]) {
+                band.blend(target->chart, target->layers[layer], weight);
+            }
+            band.writeTo(textures_[layer]);
+        }
+    }
 }
 
 void LightTextures::bind(int firstUnit) const {
     for (const gl::Texture& texture : textures_) texture.bind(firstUnit++);
-}
-
-void LightTextures::upload(int firstRow, int endRow) {
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        textures_[i].write(0, firstRow, kAtlasSize, endRow - firstRow, &shown_[i][firstRow * kAtlasSize],
-                           GL_RGBA);
-    }
 }
 
 }  // namespace host

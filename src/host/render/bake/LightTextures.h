@@ -11,7 +11,8 @@ namespace host {
 /// The baked light as it is shown. New light fades in, so that a shadow does not jump.
 ///
 /// The textures hold only as many rows of the atlas as are in use: a shader finds where a texel lies in
-/// them from their height, as `kBakedRowsGlsl` does.
+/// them from their height, as `kBakedRowsGlsl` does. The light lives in them alone: a fade reads back a
+/// band of rows at a time, so no second copy of the atlas waits in memory.
 class LightTextures {
 public:
     /// Stretches a row's place in the whole atlas to the rows that the textures hold. Wants ATLAS_ROWS.
@@ -30,11 +31,10 @@ public:
     void blend(std::span<const Lightmap::Developed> targets, float share);
     /// To three units in a row.
     void bind(int firstUnit) const;
+    /// The texture that holds one of the layers.
+    const gl::Texture& layer(std::size_t index) const { return textures_[index]; }
 
 private:
-    void upload(int firstRow, int endRow);
-
-    Lightmap::Layers shown_;
     std::vector<gl::Texture> textures_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "host/render/gl/Framebuffer.h"
+
 namespace host::gl {
 
 Texture::Texture(int width, int height, GLenum format, bool mipmaps) : width_(width), height_(height) {
@@ -33,6 +35,20 @@ void Texture::writeLevel(int level, const void* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(width_ >> level, 1), std::max(height_ >> level, 1),
                     GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::readRows(int firstRow, int rows, void* pixels) const {
+    GLint drawing = 0, reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    {
+        Framebuffer framebuffer;
+        framebuffer.attach(GL_COLOR_ATTACHMENT0, *this);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, firstRow, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 }
 
 void Texture::setFilter(GLenum shrinking, GLenum growing) {

@@ -21,6 +21,8 @@ public:
                GLenum type = GL_UNSIGNED_BYTE);
     /// RGBA bytes for a smaller level, `level` times halved and rounded down.
     void writeLevel(int level, const void* pixels);
+    /// RGBA bytes of whole rows, from the largest level. What is bound to draw to stays so.
+    void readRows(int firstRow, int rows, void* pixels) const;
     void setFilter(GLenum shrinking, GLenum growing);
     void setWrap(GLenum wrap);
 
