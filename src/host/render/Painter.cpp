@@ -17,13 +17,14 @@ Painter::Painter(const Window& window, const engine::DataFolder& data)
 void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring) {
     const Viewport viewport = window_.viewport();
     gl::Framebuffer::bindWindow();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-
     ui_.arrange(world, viewport);
     covered_ = ui_.hidesScene();
+    // The window is cleared only once the scene has drawn into its own pictures. A software rasteriser
+    // that has a clear pending meanwhile keeps the textures and buffers deleted then, for as long as the
+    // next room lasts: 30 to 40 MB by the last rooms.
     if (covered_) {
         scene_.prepare(world, viewport);
+        gl::Framebuffer::blacken();
     } else {
         scene_.draw(world, viewport);
     }

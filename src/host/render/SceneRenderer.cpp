@@ -20,6 +20,7 @@
 #include "engine/visual/Sprite.h"
 #include "engine/visual/TextMesh.h"
 #include "host/render/bake/BakedLight.h"
+#include "host/render/gl/Framebuffer.h"
 #include "host/render/scene/Film.h"
 #include "host/render/scene/MeshPass.h"
 #include "host/render/scene/ShadowMaps.h"
@@ -378,7 +379,10 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
         parts.film.cut();
     }
     target.bind();
-    if (!unseen) parts.film.project();
+    if (!unseen) {
+        gl::Framebuffer::blacken();
+        parts.film.project();
+    }
     parts.pictures.endFrame();
 }
 

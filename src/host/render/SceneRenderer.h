@@ -28,7 +28,8 @@ public:
     explicit SceneRenderer(Typesetter& typesetter);
     ~SceneRenderer();
 
-    /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth.
+    /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth, and
+    /// blackens the rest of it.
     void draw(const engine::World& world, Viewport viewport);
     /// Draws a tree that belongs to no world over what is there, fitted and in studio light.
     void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);

@@ -15,6 +15,11 @@ class Framebuffer : public Handle<glGenFramebuffers, glDeleteFramebuffers> {
 public:
     void bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, id()); }
     static void bindWindow(GLenum target = GL_FRAMEBUFFER) { glBindFramebuffer(target, 0); }
+    /// Clears all of what is bound to draw to, beyond the viewport too, to opaque black.
+    static void blacken() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     // `point` is GL_COLOR_ATTACHMENT0 or GL_DEPTH_ATTACHMENT. Both leave it bound.
     void attach(GLenum point, const Texture& texture);
