@@ -213,6 +213,7 @@ void SceneRenderer::Parts::follow(const World& world) {
         pictures.dropAllBut(picturesOf(stage.live()));
         pictures.prefetch(samplingsOf(stage.live(), &Prop::material));
     }
+    patterns.uploadPainted();
     stage.upload();
 }
 

@@ -18,23 +18,35 @@ std::vector<Bitmap> paint(const Swatch& swatch) {
     const auto [paintSpot, size] = recipeOf(swatch.pattern.kind);
     std::vector<Bitmap> levels;
     std::vector<Bitmap::Pixel>& pixels = levels.emplace_back(size, size).pixels;
-    std::vector<float> heights(pixels.size());
-    for (int i = 0; i < size * size; ++i) {
-        const Spot spot = paintSpot((Vec2(i % size, i / size) + 0.5f) / static_cast<float>(size), swatch);
-        pixels[i] = {toByte(spot.shade * 128), toByte(spot.second * 255), 0, 0};
-        heights[i] = spot.height;
-    }
-
-    const auto height = [&, mask = size - 1](int x, int y) {
-        return heights[(y & mask) * (mask + 1) + (x & mask)];
+    const auto paintRow = [&](int y, std::vector<float>& heights) {
+        for (int x = 0; x < size; ++x) {
+            const Spot spot = paintSpot((Vec2(x, y) + 0.5f) / static_cast<float>(size), swatch);
+            pixels[y * size + x] = {toByte(spot.shade * 128), toByte(spot.second * 255), 0, 0};
+            heights[x] = spot.height;
+        }
     };
-    for (int i = 0; i < size * size; ++i) {
-        const int x = i % size, y = i / size;
-        const Vec2 rise(height(x + 1, y) - height(x - 1, y),
-                        (height(x, y + 1) - height(x, y - 1)) / swatch.aspect);
-        const Vec2 slope = rise * (size / 2 / PatternCache::kSteepest);
-        pixels[i].b = toByte(128 + 127 * slope.x);
-        pixels[i].a = toByte(128 + 127 * slope.y);
+
+    // A slope needs the heights on either side, and the pattern repeats: the rows around the one in hand
+    // are kept, and the first for the last, rather than the heights of all. The last row is painted twice.
+    std::vector<float> above(size), row(size), below(size);
+    paintRow(size - 1, above);
+    paintRow(0, row);
+    const std::vector<float> first = row;
+    const int mask = size - 1;
+    for (int y = 0; y < size; ++y) {
+        if (y + 1 < size) {
+            paintRow(y + 1, below);
+        } else {
+            below = first;
+        }
+        for (int x = 0; x < size; ++x) {
+            const Vec2 rise(row[(x + 1) & mask] - row[(x - 1) & mask], (below[x] - above[x]) / swatch.aspect);
+            const Vec2 slope = rise * (size / 2 / PatternCache::kSteepest);
+            pixels[y * size + x].b = toByte(128 + 127 * slope.x);
+            pixels[y * size + x].a = toByte(128 + 127 * slope.y);
+        }
+        std::swap(above, row);
+        std::swap(row, below);
     }
     while (levels.back().width > 1) levels.push_back(levels.back().halved());
     return levels;
@@ -73,12 +85,22 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
             std::async(std::launch::async, [swatch] { return inTurn([&] { return paint(swatch); }); });
     }
     if (!isDone(entry.painting)) return texture(Swatch{});
+    return collect(entry);
+}
+
+const gl::Texture& PatternCache::collect(Entry& entry) {
     return entry.texture.emplace(upload(entry.painting.get()));
+}
+
+void PatternCache::uploadPainted() {
+    for (auto& [swatch, entry] : entries_) {
+        if (isDone(entry.painting)) collect(entry);
+    }
 }
 
 void PatternCache::finish() {
     for (auto& [swatch, entry] : entries_) {
-        if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
+        if (entry.painting.valid()) collect(entry);
     }
 }
 
@@ -86,7 +108,7 @@ void PatternCache::finish(const engine::Material& material) {
     const Swatch swatch = swatchOf(material);
     texture(swatch);
     Entry& entry = entries_.at(swatch);
-    if (entry.painting.valid()) entry.texture.emplace(upload(entry.painting.get()));
+    if (entry.painting.valid()) collect(entry);
 }
 
 void PatternCache::forgetUses() {

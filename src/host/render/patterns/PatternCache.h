@@ -24,6 +24,9 @@ public:
 
     /// A plain texture stands in until the pattern is painted. May change what is bound to unit 0.
     const gl::Texture& texture(const engine::Material& material);
+    /// Loads those that are painted, so that their levels wait no longer in memory. May change what is
+    /// bound to unit 0.
+    void uploadPainted();
     /// Waits for all that have been asked for.
     void finish();
     /// Waits for the material's alone, which it asks for.
@@ -43,6 +46,8 @@ private:
     };
 
     static Swatch swatchOf(const engine::Material& material);
+    /// Uploads what the entry's painting has made.
+    static const gl::Texture& collect(Entry& entry);
     const gl::Texture& texture(const Swatch& swatch);
 
     std::map<Swatch, Entry> entries_;
