@@ -56,9 +56,9 @@ PictureCache::Entry PictureCache::upload(const Decoded& decoded, Sampling sampli
 void PictureCache::prefetch(const std::vector<std::pair<std::string, Sampling>>& pictures) {
     for (const auto& [path, sampling] : pictures) {
         if (entries_[sampling].contains(path) || reading_.contains({sampling, path})) continue;
-        // Not in turn with the patterns, which have a stand-in: the first frame of the room needs these.
-        reading_.emplace(std::pair(sampling, path),
-                         std::async(std::launch::async, &PictureCache::decode, path, sampling));
+        reading_.emplace(std::pair(sampling, path), std::async(std::launch::async, [path, sampling] {
+                             return inTurn(Line::kReading, [&] { return decode(path, sampling); });
+                         }));
     }
 }
 

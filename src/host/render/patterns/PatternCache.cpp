@@ -81,8 +81,8 @@ const gl::Texture& PatternCache::texture(const Swatch& swatch) {
     if (swatch == Swatch{}) return entry.texture.emplace(upload(paint(swatch)));
 
     if (!entry.painting.valid()) {
-        entry.painting =
-            std::async(std::launch::async, [swatch] { return inTurn([&] { return paint(swatch); }); });
+        entry.painting = std::async(
+            std::launch::async, [swatch] { return inTurn(Line::kPainting, [&] { return paint(swatch); }); });
     }
     if (!isDone(entry.painting)) return texture(Swatch{});
     return collect(entry);
