@@ -16,14 +16,17 @@ using engine::Vec3;
 
 /// A scene seen from above and in front, at half the logical size.
 struct Picture : tests::TestWorld {
-    explicit Picture(const std::string& objects)
-        : TestWorld("- {tag: MainCamera, at: [0, 3, -5], turn: [30, 0, 0], Camera: {}}" + objects) {
+    explicit Picture(const std::string& objects, const Files& files = {})
+        : TestWorld("- {tag: MainCamera, at: [0, 3, -5], turn: [30, 0, 0], Camera: {}}" + objects, files) {
         take();
     }
 
     void take() {
         step();
         painter.scene().finishBaking(world);
+        look();
+    }
+    void look() {
         painter.paint(world);
         frame = painter.capture();
     }
@@ -110,6 +113,25 @@ TEST(SceneRenderer, BlendsFromFarToNear) {
 )");
     EXPECT_NEAR(picture.at(Vec3(0)).r, 128, 3);
     EXPECT_NEAR(picture.at(Vec3(0)).b, 64, 3);
+}
+
+TEST(SceneRenderer, ShowsTheLastPictureWhileTheNextSceneIsBuilt) {
+    // The next scene has only the camera.
+    Picture picture(
+        "\n- {name: card, Mesh: {quad: 2, material: {unlit: true}}}",
+        {{"scenes/next.yaml", "[{tag: MainCamera, at: [0, 3, -5], turn: [30, 0, 0], Camera: {}}]"}});
+    ASSERT_GT(picture.at(Vec3(0)).g, 250);
+
+    picture.world.loadSceneAsync("next");
+    picture.object("card").setActive(false);
+    picture.step();
+    ASSERT_TRUE(picture.world.loadingScene());
+    picture.look();
+    EXPECT_GT(picture.at(Vec3(0)).g, 250) << "the card is still on the screen";
+
+    while (picture.world.loadingScene()) picture.step();
+    picture.take();
+    EXPECT_LT(picture.at(Vec3(0)).g, 10);
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ struct SceneRenderer::Parts {
     void rehearse(const engine::Material& material, int slots, const Lighting& lighting,
                   std::span<const Shot> views, int pixelsHigh);
     void drawAll(const World& world, Viewport viewport, bool unseen);
+    void letGo();
 
     PatternCache patterns;
     PictureCache pictures;
@@ -188,6 +189,7 @@ struct SceneRenderer::Parts {
     bool newRoom = false;
     bool drewNewRoom = false;
     bool finishNext = false;  ///< The next picture is to be whole at once.
+    bool letGone = false;     ///< Of the room's pictures and light, while the next scene is built.
     Stats stats;
 };
 
@@ -211,6 +213,8 @@ void SceneRenderer::Parts::follow(const World& world) {
     if (anotherRoom) {
         patterns.dropUnused();
         pictures.dropAllBut(picturesOf(stage.live()));
+        // The last scene's objects are gone by now too.
+        returnFreedMemory();
         pictures.prefetch(samplingsOf(stage.live(), &Prop::material));
     }
     patterns.uploadPainted();
@@ -339,12 +343,30 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const World& world, Viewport viewport) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    parts_->drawAll(world, viewport, false);
+    if (!world.loadingScene()) {
+        parts_->drawAll(world, viewport, false);
+        return;
+    }
+    parts_->letGo();
+    const Target target(viewport);
+    target.bind();
+    gl::Framebuffer::blacken();
+    parts_->film.project();
+}
+
+/// The next scene is built beside this one, so the textures that only this room needs go first. Until
+/// that scene comes in, its last picture stands in for it: by then nothing in it moves but the UI.
+void SceneRenderer::Parts::letGo() {
+    if (std::exchange(letGone, true)) return;
+    pictures.dropAllBut({});
+    baked.forget();
+    returnFreedMemory();
 }
 
 /// Unseen, it draws into one pixel, and shows nothing.
 void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool unseen) {
     Parts& parts = *this;
+    parts.letGone = false;
     const Target target(viewport);
 
     parts.keepUp(world);
@@ -396,6 +418,11 @@ void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewpor
 void SceneRenderer::prepare(const World& world, Viewport viewport) {
     Parts& parts = *parts_;
     parts.drewNewRoom = false;
+    if (world.loadingScene()) {
+        parts.letGo();
+        return;
+    }
+    parts.letGone = false;
     parts.keepUp(world);
     if (!parts.newRoom || viewport.width <= 0 || viewport.height <= 0) return;
     if (parts.rehearseSome(world, viewport)) return;

@@ -109,6 +109,15 @@ bool BakedLight::makeRoom(Stage& stage) {
     return true;
 }
 
+void BakedLight::forget() {
+    cancel();
+    records_.clear();
+    lightmap_ = {};
+    textures_.clear();
+    fading_.clear();
+    fadeFramesLeft_ = 0;
+}
+
 void BakedLight::watchLamps(const std::vector<Lamp>& lamps, Steps now) {
     std::vector<Lamp> major;
     std::ranges::copy_if(lamps, std::back_inserter(major), &Lamp::isMajor);

@@ -23,6 +23,9 @@ public:
     /// Takes everything to be at rest, and returns when its light is shown.
     void finish(Stage& stage, const std::vector<Lamp>& lamps, engine::Steps now);
 
+    /// Lets go of the light, as of a room that is on its way out; the next room starts afresh.
+    void forget();
+
     /// Lets the bounce follow the lamps at once, as they flicker, dim or change colour.
     Vec3 bounceFactor(const Lighting& lighting) const;
     void bind(int firstUnit) const { textures_.bind(firstUnit); }

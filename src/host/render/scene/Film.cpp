@@ -61,6 +61,7 @@ Vec2 Film::expose(int width, int height) {
 }
 
 void Film::project() {
+    if (exposed_ == 0) return;
     // Only the smoothing reads between pixels, and that costs more.
     const GLenum filter = exposed_ == 1 ? GL_LINEAR : GL_NEAREST;
     for (Plate& plate : plates_) plate.picture.setFilter(filter, filter);

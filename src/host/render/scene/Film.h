@@ -21,7 +21,7 @@ public:
     void cut() { exposed_ = 0; }
     /// Directs drawing to the next frame, and returns by how much of the viewport to shift it.
     engine::Vec2 expose(int width, int height);
-    /// Draws the result into the bound framebuffer.
+    /// Draws the result into the bound framebuffer; nothing before the first frame.
     void project();
 
 private:
