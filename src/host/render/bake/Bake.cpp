@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
+#include <span>
 #include <thread>
 
 #include "host/render/bake/Tracer.h"
@@ -61,34 +63,43 @@ std::vector<Lightmap::Developed> Bake::run(Lightmap& lightmap, const std::atomic
         if (!isTouched(*this, body, body.bounds.center(), diagonal(body.bounds) / 2)) continue;
         for (std::size_t patch = 0; patch < body.charts.size(); ++patch) tasks.push_back({&body, patch});
     }
-    inParallel(tasks.size(), cancelled, [&](std::size_t i) {
-        Task& task = tasks[i];
-        task.sites = sitesOf(*task.body, task.patch);
-        std::erase_if(task.sites,
-                      [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
-        task.sites.shrink_to_fit();
-    });
-
+    // Sites are made and traced for a batch of charts at a time, of some 65,536 texels in all, so that those
+    // of a whole room are never held at once.
+    constexpr std::size_t kTexelsPerBatch = 65536;
     constexpr std::size_t kSitesPerTurn = 512;
+    std::optional<Tracer> tracer;
     std::vector<Chart> charts;
-    std::vector<std::span<const Site>> turns;
-    for (const Task& task : tasks) {
-        if (!task.sites.empty()) charts.push_back(task.body->charts[task.patch]);
-        for (std::size_t first = 0; first < task.sites.size(); first += kSitesPerTurn) {
-            turns.emplace_back(&task.sites[first], std::min(kSitesPerTurn, task.sites.size() - first));
+    for (std::size_t first = 0, end = 0; first < tasks.size(); first = end) {
+        for (std::size_t texels = 0; end < tasks.size() && (end == first || texels < kTexelsPerBatch);
+             ++end) {
+            const Chart& chart = tasks[end].body->charts[tasks[end].patch];
+            texels += static_cast<std::size_t>(chart.width) * chart.height;
         }
-    }
+        const std::span batch(tasks.begin() + static_cast<std::ptrdiff_t>(first), end - first);
+        inParallel(batch.size(), cancelled, [&](std::size_t i) {
+            Task& task = batch[i];
+            task.sites = sitesOf(*task.body, task.patch);
+            std::erase_if(task.sites,
+                          [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
+        });
 
-    {
-        const Tracer tracer = building.get();
+        std::vector<std::span<const Site>> turns;
+        for (const Task& task : batch) {
+            if (!task.sites.empty()) charts.push_back(task.body->charts[task.patch]);
+            for (std::size_t at = 0; at < task.sites.size(); at += kSitesPerTurn) {
+                turns.emplace_back(&task.sites[at], std::min(kSitesPerTurn, task.sites.size() - at));
+            }
+        }
+        if (!tracer) tracer.emplace(building.get());
         for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
             inParallel(turns.size(), cancelled, [&](std::size_t i) {
-                for (const Site& site : turns[i]) (tracer.*trace)(site);
+                for (const Site& site : turns[i]) (*tracer.*trace)(site);
             });
         }
+        for (Task& task : batch) task.sites = {};
     }
-    // The sites and the tracer go before the new layers come, so that their memory is not held at once.
-    turns = {};
+    // The tracer goes before the new layers come, so that its memory is not held at once with theirs.
+    tracer.reset();
     tasks = {};
     std::vector<Lightmap::Developed> developed(charts.size());
     inParallel(charts.size(), cancelled, [&](std::size_t i) { developed[i] = lightmap.develop(charts[i]); });
