@@ -1,6 +1,7 @@
 #include "host/render/scene/MeshPass.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace host {
 
@@ -54,7 +55,18 @@ void MeshPass::drawSolid() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
-    for (const Draw& batch : draws) draw(batch);
+    // A software rasteriser starts to draw only at a flush, and until then this thread is busy setting up
+    // triangles. So the first half is handed over while the second is set up.
+    const std::size_t all =
+        std::accumulate(draws.begin(), draws.end(), std::size_t{0},
+                        [](std::size_t sum, const Draw& batch) { return sum + batch.range.size(); });
+    std::size_t sent = 0;
+    for (const Draw& batch : draws) {
+        const bool firstHalf = 2 * sent < all;
+        draw(batch);
+        sent += batch.range.size();
+        if (firstHalf && 2 * sent >= all) glFlush();
+    }
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -100,7 +112,7 @@ void MeshPass::draw(const Draw& draw) {
     if (draw.range.first == draw.range.end) return;
     painter_.prepare(*draw.item->material, draw.item->lamps, lampSlots_);
     stage_.draw(draw.range);
-    stats_.triangles += static_cast<int>(draw.range.end - draw.range.first) / 3;
+    stats_.triangles += static_cast<int>(draw.range.size()) / 3;
     ++stats_.draws;
 }
 

@@ -198,7 +198,7 @@ Stage::Range Stage::sendList() {
 void Stage::draw(Range range) const {
     if (range.first == range.end) return;
     layout_.bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.end - range.first), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
 }
 

@@ -58,6 +58,8 @@ public:
     struct Range {
         std::size_t first = 0;
         std::size_t end = 0;
+
+        std::size_t size() const { return end - first; }
     };
 
     /// Takes these as the live meshes.
