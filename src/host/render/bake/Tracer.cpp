@@ -47,7 +47,14 @@ Tracer::Tracer(const Bake& bake, Lightmap& lightmap)
 }
 
 std::vector<TriangleTree::Triangle> Tracer::collectTriangles() {
+    // Counted first: growing would hold the old and the new arrays at once, both large.
+    std::size_t count = 0;
+    for (const Bake::Body& body : bake_.bodies) {
+        if (body.blocksLight) count += tracedGeometry(body).indices.size() / 3;
+    }
     std::vector<TriangleTree::Triangle> triangles;
+    triangles.reserve(count);
+    texelsOfCorners_.reserve(count);
     for (const Bake::Body& body : bake_.bodies) {
         if (!body.blocksLight) continue;
         const engine::Geometry& geometry = tracedGeometry(body);

@@ -41,6 +41,7 @@ unsigned bitsOf(Lanes truths) {
 
 TriangleTree::TriangleTree(std::span<const Triangle> triangles) {
     std::vector<Entry> entries;
+    entries.reserve(triangles.size());
     for (int i = 0; const Triangle& triangle : triangles) {
         const auto& [a, b, c] = triangle.corners;
         entries.push_back({{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}, i++});
