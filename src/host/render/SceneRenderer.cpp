@@ -168,6 +168,7 @@ struct SceneRenderer::Parts {
                   std::span<const Shot> views, int pixelsHigh);
     void drawAll(const World& world, Viewport viewport, bool unseen);
     void letGo();
+    void show(const Target& target);
 
     PatternCache patterns;
     PictureCache pictures;
@@ -348,10 +349,7 @@ void SceneRenderer::draw(const World& world, Viewport viewport) {
         return;
     }
     parts_->letGo();
-    const Target target(viewport);
-    target.bind();
-    gl::Framebuffer::blacken();
-    parts_->film.project();
+    parts_->show(Target(viewport));
 }
 
 /// The next scene is built beside this one, so the textures that only this room needs go first. Until
@@ -401,12 +399,19 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
         // Nor may the next frame average this one in.
         parts.film.cut();
     }
-    target.bind();
-    if (!unseen) {
-        gl::Framebuffer::blacken();
-        parts.film.project();
+    if (unseen) {
+        target.bind();
+    } else {
+        parts.show(target);
     }
     parts.pictures.endFrame();
+}
+
+/// Fills the target with the film's picture, and blackens the rest of it.
+void SceneRenderer::Parts::show(const Target& target) {
+    target.bind();
+    gl::Framebuffer::blacken();
+    film.project();
 }
 
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {

@@ -97,15 +97,11 @@ bool BakedLight::makeRoom(Stage& stage) {
         return false;
     }
 
-    cancel();
+    forget();
     stage.dropHidden();
     atlas_.layOut(stage.live());
     for (Prop* prop : stage.live()) prop->bakedLamps.clear();
-    records_.clear();
-    lightmap_ = {};
-    textures_.clear();
     textures_.fit(atlas_.rowsUsed());
-    fadeFramesLeft_ = 0;
     return true;
 }
 
