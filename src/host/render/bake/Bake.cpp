@@ -48,58 +48,79 @@ bool isTouched(const Bake& bake, const Bake::Body& body, Vec3 point, float radiu
            });
 }
 
-}  // namespace
+/// The texels of one patch to be traced.
+struct Task {
+    const Bake::Body* body;
+    std::size_t patch;
+    std::vector<Site> sites;
+    bool traced = false;
+};
 
-std::vector<Lightmap::Developed> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const {
-    std::future<Tracer> building = std::async(std::launch::async, [&] { return Tracer(*this, lightmap); });
-
-    struct Task {
-        const Body* body;
-        std::size_t patch;
-        std::vector<Site> sites;
-    };
-    std::vector<Task> tasks;
-    for (const Body& body : bodies) {
-        if (!isTouched(*this, body, body.bounds.center(), diagonal(body.bounds) / 2)) continue;
-        for (std::size_t patch = 0; patch < body.charts.size(); ++patch) tasks.push_back({&body, patch});
-    }
-    // Sites are made and traced for a batch of charts at a time, of some 65,536 texels in all, so that those
-    // of a whole room are never held at once.
+/// Runs of tasks whose charts hold some 65,536 texels in all: their sites are made a batch at a time, so
+/// that those of a whole room are never held at once.
+std::vector<std::span<Task>> batchesOf(std::span<Task> tasks) {
     constexpr std::size_t kTexelsPerBatch = 65536;
-    constexpr std::size_t kSitesPerTurn = 512;
-    std::optional<Tracer> tracer;
-    std::vector<Chart> charts;
+    std::vector<std::span<Task>> batches;
     for (std::size_t first = 0, end = 0; first < tasks.size(); first = end) {
         for (std::size_t texels = 0; end < tasks.size() && (end == first || texels < kTexelsPerBatch);
              ++end) {
             const Chart& chart = tasks[end].body->charts[tasks[end].patch];
             texels += static_cast<std::size_t>(chart.width) * chart.height;
         }
-        const std::span batch(tasks.begin() + static_cast<std::ptrdiff_t>(first), end - first);
-        inParallel(batch.size(), cancelled, [&](std::size_t i) {
-            Task& task = batch[i];
-            task.sites = sitesOf(*task.body, task.patch);
-            std::erase_if(task.sites,
-                          [&](const Site& site) { return !isTouched(*this, *task.body, site.position, 0); });
-        });
+        batches.push_back(tasks.subspan(first, end - first));
+    }
+    return batches;
+}
 
-        std::vector<std::span<const Site>> turns;
-        for (const Task& task : batch) {
-            if (!task.sites.empty()) charts.push_back(task.body->charts[task.patch]);
-            for (std::size_t at = 0; at < task.sites.size(); at += kSitesPerTurn) {
-                turns.emplace_back(&task.sites[at], std::min(kSitesPerTurn, task.sites.size() - at));
-            }
+/// The batch's sites, cut into turns that a thread takes at a time.
+std::vector<std::span<const Site>> turnsOf(std::span<const Task> batch) {
+    constexpr std::size_t kSitesPerTurn = 512;
+    std::vector<std::span<const Site>> turns;
+    for (const Task& task : batch) {
+        for (std::size_t at = 0; at < task.sites.size(); at += kSitesPerTurn) {
+            turns.emplace_back(&task.sites[at], std::min(kSitesPerTurn, task.sites.size() - at));
         }
-        if (!tracer) tracer.emplace(building.get());
-        for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
+    }
+    return turns;
+}
+
+}  // namespace
+
+std::vector<Lightmap::Developed> Bake::run(Lightmap& lightmap, const std::atomic<bool>& cancelled) const {
+    std::future<Tracer> building = std::async(std::launch::async, [&] { return Tracer(*this, lightmap); });
+
+    std::vector<Task> tasks;
+    for (const Body& body : bodies) {
+        if (!isTouched(*this, body, body.bounds.center(), diagonal(body.bounds) / 2)) continue;
+        for (std::size_t patch = 0; patch < body.charts.size(); ++patch) tasks.push_back({&body, patch});
+    }
+    // A texel's bounce takes the glow of the texels that it sees, so every batch has its lamps traced before
+    // any looks around, and the sites of each are made twice.
+    std::optional<Tracer> tracer;
+    for (auto trace : {&Tracer::traceLamps, &Tracer::traceSurroundings}) {
+        for (std::span<Task> batch : batchesOf(tasks)) {
+            inParallel(batch.size(), cancelled, [&](std::size_t i) {
+                Task& task = batch[i];
+                task.sites = sitesOf(*task.body, task.patch);
+                std::erase_if(task.sites, [&](const Site& site) {
+                    return !isTouched(*this, *task.body, site.position, 0);
+                });
+                task.traced = !task.sites.empty();
+            });
+            const std::vector<std::span<const Site>> turns = turnsOf(batch);
+            if (!tracer) tracer.emplace(building.get());
             inParallel(turns.size(), cancelled, [&](std::size_t i) {
                 for (const Site& site : turns[i]) (*tracer.*trace)(site);
             });
+            for (Task& task : batch) task.sites = {};
         }
-        for (Task& task : batch) task.sites = {};
     }
     // The tracer goes before the new layers come, so that its memory is not held at once with theirs.
     tracer.reset();
+    std::vector<Chart> charts;
+    for (const Task& task : tasks) {
+        if (task.traced) charts.push_back(task.body->charts[task.patch]);
+    }
     tasks = {};
     std::vector<Lightmap::Developed> developed(charts.size());
     inParallel(charts.size(), cancelled, [&](std::size_t i) { developed[i] = lightmap.develop(charts[i]); });
