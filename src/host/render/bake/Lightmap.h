@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/gtc/type_precision.hpp>
 #include <vector>
 
 #include "host/render/bake/Chart.h"
@@ -15,15 +16,19 @@ namespace host {
 struct Lightmap {
     static constexpr float kBrightestBounce = 1.5f;
 
-    /// Light in half the memory of three floats.
+    /// Light in three bytes, up to more than any glow or bounce. It is held by its root, as the shader
+    /// reads the bounce, so that dim light keeps its finer steps.
     class Packed {
     public:
-        Packed(Vec3 light = Vec3(0)) : steps_(glm::clamp(light * kSteps + 0.5f, 0.f, 65535.f)) {}
-        Vec3 light() const { return Vec3(steps_) / kSteps; }
+        Packed(Vec3 light = Vec3(0)) : root_(glm::sqrt(glm::clamp(light / kMost, 0.f, 1.f)) * 255.f + 0.5f) {}
+        Vec3 light() const {
+            const Vec3 root = Vec3(root_) / 255.f;
+            return root * root * kMost;
+        }
 
     private:
-        static constexpr float kSteps = 30000;
-        glm::vec<3, std::uint16_t> steps_;
+        static constexpr float kMost = 2;
+        glm::u8vec3 root_;
     };
 
     /// What the rays of one texel found, with their noise.
@@ -34,6 +39,7 @@ struct Lightmap {
         std::uint8_t openness = 255;
         bool buried = true;  ///< Inside something else, so that its rays say nothing.
     };
+    static_assert(sizeof(Texel) == 16, "the atlas holds a million of them");
 
     /// As the shader reads it: the root of the bounce with the openness, then four lamps, and four more.
     using Layers = std::array<std::vector<Bitmap::Pixel>, 3>;
