@@ -81,8 +81,8 @@ void Silhouettes::update(const engine::World& world, Stage& stage) {
         glViewport(0, 0, kSize, kSize);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
-        outline_.use();
-        outline_.set("uToClip", view.toClip);
+        outline_->use();
+        outline_->set("uToClip", view.toClip);
         stage.draw(stage.sendList());
     });
 }
@@ -100,12 +100,12 @@ void Silhouettes::draw(Stage& stage, const View& view,
 
         const Vec3 way = beam.view.turn[2];
         slides_[i].picture.bind();
-        shadow_.use();
-        shadow_.set("uToClip", view.toClip);
-        shadow_.set("uToSlide", beam.view.toClip);
-        shadow_.set("uBehind", Vec4(way, -glm::dot(way, beam.casterCentre)));
-        shadow_.set("uSource", beam.view.eye);
-        shadow_.set("uColor", toVector(beam.projector->color));
+        shadow_->use();
+        shadow_->set("uToClip", view.toClip);
+        shadow_->set("uToSlide", beam.view.toClip);
+        shadow_->set("uBehind", Vec4(way, -glm::dot(way, beam.casterCentre)));
+        shadow_->set("uSource", beam.view.eye);
+        shadow_->set("uColor", toVector(beam.projector->color));
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(0, -2);
         stage.draw(stage.sendList());

@@ -5,6 +5,7 @@
 
 #include "engine/visual/Projector.h"
 #include "host/render/gl/Framebuffer.h"
+#include "host/render/gl/OnFirstUse.h"
 #include "host/render/gl/Program.h"
 #include "host/render/scene/Stage.h"
 
@@ -36,7 +37,7 @@ private:
 
     std::deque<Slide> slides_;
     std::vector<Beam> beams_;
-    gl::Program outline_, shadow_;
+    gl::OnFirstUse<gl::Program, std::string_view, std::string_view> outline_, shadow_;
 };
 
 }  // namespace host

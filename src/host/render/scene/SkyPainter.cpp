@@ -34,12 +34,12 @@ std::string source() { return std::string(kDevelopGlsl).append(kSkyGlsl); }
 SkyPainter::SkyPainter(PatternCache& patterns, PictureCache& pictures)
     : patterns_(patterns),
       pictures_(pictures),
-      gradient_(source()),
+      gradient_(source(), {}),
       panorama_(source(), "#define PANORAMA") {}
 
 void SkyPainter::draw(const engine::Material& sky, const View& view) {
     (sky.picture ? pictures_.texture(*sky.picture, {.repeat = true}) : patterns_.texture(sky)).bind();
-    const Cover& program = sky.picture ? panorama_ : gradient_;
+    const Cover& program = sky.picture ? *panorama_ : *gradient_;
     program.use();
     program.set("uRight", view.turn[0] * view.spread.x);
     program.set("uUp", view.turn[1] * view.spread.y);

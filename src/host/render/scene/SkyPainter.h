@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/visual/Material.h"
+#include "host/render/gl/OnFirstUse.h"
 #include "host/render/gl/PictureCache.h"
 #include "host/render/patterns/PatternCache.h"
 #include "host/render/scene/Cover.h"
@@ -18,7 +19,7 @@ public:
 private:
     PatternCache& patterns_;
     PictureCache& pictures_;
-    Cover gradient_, panorama_;
+    gl::OnFirstUse<Cover, std::string, std::string_view> gradient_, panorama_;
 };
 
 }  // namespace host

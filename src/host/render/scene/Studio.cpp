@@ -60,9 +60,9 @@ void Studio::draw(const engine::SceneObject& model, Viewport viewport, float tur
 
     target.bind();
     plate_->picture.bind();
-    overlay_.use();
+    overlay_->use();
     glEnable(GL_BLEND);
-    overlay_.draw();
+    overlay_->draw();
     glDisable(GL_BLEND);
 }
 

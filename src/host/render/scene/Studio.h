@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/render/gl/OnFirstUse.h"
 #include "host/render/scene/Cards.h"
 #include "host/render/scene/Cover.h"
 #include "host/render/scene/Plate.h"
@@ -26,7 +27,7 @@ private:
     Stage stage_;
     std::optional<gl::Renderbuffer> depth_;
     std::optional<Plate> plate_;
-    Cover overlay_;
+    gl::OnFirstUse<Cover, std::string_view> overlay_;
 };
 
 }  // namespace host
