@@ -25,9 +25,9 @@ Vec4 premultiplied(Vec4 color, bool additive) {
 Cards::Cards(Typesetter& typesetter, PictureCache& pictures)
     : pictures_(pictures),
       typesetter_(typesetter),
-      programs_{gl::Program(kCardVertexGlsl, kSpriteGlsl),
-                gl::Program(kCardVertexGlsl, std::string(Typesetter::kCoverageGlsl).append(kGlyphGlsl)),
-                gl::Program(kCardVertexGlsl, kBlobGlsl)} {
+      programs_{Program(kCardVertexGlsl, std::string(kSpriteGlsl)),
+                Program(kCardVertexGlsl, std::string(Typesetter::kCoverageGlsl).append(kGlyphGlsl)),
+                Program(kCardVertexGlsl, std::string(kBlobGlsl))} {
     layout_.attach(buffer_, sizeof(CardVertex),
                    {{0, 3, offsetof(CardVertex, position)},
                     {1, 3, offsetof(CardVertex, uv)},
@@ -147,7 +147,7 @@ const std::vector<Cards::Card>& Cards::send() {
 }
 
 void Cards::draw(const Card& card) {
-    const gl::Program& program = programs_[static_cast<int>(card.kind)];
+    const gl::Program& program = *programs_[static_cast<int>(card.kind)];
     program.use();
     program.set("uToClip", view_->toClip);
     if (card.kind == Kind::Glyphs) typesetter_.atlas().bind();

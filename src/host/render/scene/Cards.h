@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
+#include "host/render/gl/OnFirstUse.h"
 #include "host/render/gl/PictureCache.h"
 #include "host/render/gl/Program.h"
 #include "host/render/gl/VertexArray.h"
@@ -68,7 +71,8 @@ private:
 
     PictureCache& pictures_;
     Typesetter& typesetter_;
-    std::array<gl::Program, 3> programs_;
+    using Program = gl::OnFirstUse<gl::Program, std::string_view, std::string>;
+    std::array<Program, 3> programs_;
     gl::Buffer buffer_;
     gl::VertexArray layout_;
 
