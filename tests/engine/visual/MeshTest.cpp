@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/visual/shapes/Shape.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -105,6 +106,19 @@ TEST(Mesh, OwnMaterialIsACopyAndTheSharedOneIsShared) {
     EXPECT_EQ(world.get<Mesh>("a").sharedMaterial()->alpha(), 1);
     EXPECT_EQ(world.get<Mesh>("c").sharedMaterial()->alpha(), 0.25f);
     EXPECT_EQ(world.get<Mesh>("c").sharedMaterial()->color, kWhite);
+}
+
+// Rooms come and go, each with shapes of its own; those still held stay shared through it all.
+TEST(Mesh, EqualShapesShareAModelWhileOthersComeAndGo) {
+    Shape box;
+    box.kind = Shape::Kind::Box;
+    const std::shared_ptr<const Model> held = box.model();
+    for (int room = 0; room < 2000; ++room) {
+        Shape passing = box;
+        passing.size = Vec3(2 + room * 0.001f);
+        EXPECT_NE(passing.model(), held);
+    }
+    EXPECT_EQ(Shape(box).model(), held);
 }
 
 }  // namespace

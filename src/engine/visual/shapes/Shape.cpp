@@ -76,8 +76,14 @@ Made make(const Shape& shape, Detail detail) {
 std::shared_ptr<const Model> Shape::model() const {
     static std::mutex mutex;
     static std::unordered_map<std::string, std::weak_ptr<const Model>> known;
+    static std::size_t keptAfterSweep = 0;
 
     const std::lock_guard lock(mutex);
+    // Each room brings shapes of its own, and a gone one still holds its key and the block it was made in.
+    if (known.size() > 2 * keptAfterSweep + 256) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+        keptAfterSweep = known.size();
+    }
     // A file's address may be used again once it has gone, so its models are not remembered.
     std::weak_ptr<const Model> unshared;
     std::weak_ptr<const Model>& entry = file ? unshared : known[Signature(*this).bytes];
