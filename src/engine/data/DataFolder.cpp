@@ -48,6 +48,11 @@ Node DataFolder::document(std::string_view name, const Node& asker) const {
     return cache_->documents.emplace(name, parseYaml(*text, file)).first->second;
 }
 
+void DataFolder::forgetDocuments() const {
+    const std::scoped_lock hold(cache_->lock);
+    cache_->documents.clear();
+}
+
 std::vector<std::string> DataFolder::documentsIn(std::string_view folder) const {
     std::vector<std::string> names;
     if (!staysInside(folder)) return names;

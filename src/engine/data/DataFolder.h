@@ -23,8 +23,11 @@ public:
     std::filesystem::path locate(std::string_view name, const Node& asker) const;
     bool has(std::string_view name) const;
 
-    /// The document `name`.yaml, parsed once.
+    /// The document `name`.yaml, parsed once until `forgetDocuments`.
     Node document(std::string_view name, const Node& asker) const;
+    /// Lets go of the parsed documents. Parsed, they take many times the room of their text, and a scene
+    /// that has been built needs them no more.
+    void forgetDocuments() const;
     /// The names of the documents in and below `folder`, sorted. None if there is no such folder.
     std::vector<std::string> documentsIn(std::string_view folder) const;
 

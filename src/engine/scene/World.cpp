@@ -93,6 +93,7 @@ void World::swapScene() {
     SceneObject::settle(arrivals);
     // Whatever destroys itself on waking, such as a second loader, never starts.
     removeDoomed();
+    data_.forgetDocuments();
     stepping_ = wasStepping;
 }
 

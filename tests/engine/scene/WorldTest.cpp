@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/data/ObjectTemplate.h"
 #include "engine/data/Registration.h"
 #include "support/TestWorld.h"
@@ -95,6 +97,16 @@ TEST(World, AnAsynchronousLoadWaitsThreeStepsAndIgnoresASecondRequest) {
     EXPECT_EQ(test.world.sceneName(), "next");
     EXPECT_FALSE(old);
     EXPECT_TRUE(test.world.find("kept") && test.world.find("new"));
+}
+
+TEST(World, ReadsTheDocumentsOfASceneAfreshForTheNext) {
+    tests::TestWorld test("[{use: prefabs/lamp}]", {{"prefabs/lamp.yaml", "name: old"},
+                                                    {"scenes/next.yaml", "[{use: prefabs/lamp}]"}});
+    ASSERT_TRUE(test.world.find("old"));
+    std::ofstream(test.data.root() / "prefabs/lamp.yaml") << "name: new";
+
+    test.world.loadScene("next");
+    EXPECT_TRUE(test.world.find("new"));
 }
 
 }  // namespace
