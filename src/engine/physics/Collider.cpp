@@ -88,8 +88,9 @@ void SphereCollider::describe(Schema<SphereCollider>& schema) {
 }
 
 ColliderOutline MeshCollider::outline() const {
-    const Geometry& geometry = object().get<Mesh>().geometry();
-    return {ColliderOutline::Kind::Mesh, geometry.bounds.center(), geometry.bounds.size() * 0.5f, &geometry};
+    const std::shared_ptr<const Model>& model = object().get<Mesh>().model();
+    const Bounds& bounds = model->fine.bounds;
+    return {ColliderOutline::Kind::Mesh, bounds.center(), bounds.size() * 0.5f, model};
 }
 
 void MeshCollider::describe(Schema<MeshCollider>& schema) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/math/Math.h"
 
 namespace engine {
 
-struct Geometry;
+struct Model;
 
 /// A collider's shape in its object's space.
 struct ColliderOutline {
@@ -16,7 +17,8 @@ struct ColliderOutline {
     /// The box that is, or that holds, the shape.
     Vec3 center{0};
     Vec3 halfSize{0};
-    const Geometry* geometry = nullptr;
+    /// Of a mesh, held so that its triangles stay for as long as the solid does.
+    std::shared_ptr<const Model> model;
 };
 
 /// The corners of the box from -1 to 1.

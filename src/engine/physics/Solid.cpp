@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RayTests.h"
 #include "engine/physics/Stage.h"
+#include "engine/visual/shapes/Shape.h"
 
 namespace engine {
 namespace {
@@ -96,7 +97,7 @@ const std::shared_ptr<BulletShape>& Solid::shape() {
     switch (outline_.kind) {
         case ColliderOutline::Kind::Box: return shape_ = BulletShape::box(halfEdges());
         case ColliderOutline::Kind::Sphere: return shape_ = BulletShape::sphere(halfEdges()[0].x);
-        default: return shape_ = BulletShape::mesh(*outline_.geometry, outline_.center, stretch_);
+        default: return shape_ = BulletShape::mesh(outline_.model->fine, outline_.center, stretch_);
     }
 }
 
@@ -111,7 +112,7 @@ std::optional<Hit> Solid::cast(const Ray& ray, float reach) const {
     const Vec3 origin = toOwn * (ray.origin - placement_.position);
     const Vec3 direction = toOwn * ray.direction;
 
-    const auto crossing = mesh ? crossTriangles(origin + outline_.center, direction, *outline_.geometry)
+    const auto crossing = mesh ? crossTriangles(origin + outline_.center, direction, outline_.model->fine)
                           : outline_.kind == ColliderOutline::Kind::Box ? crossUnitBox(origin, direction)
                                                                         : crossUnitSphere(origin, direction);
     if (!crossing || crossing->along > reach) return {};

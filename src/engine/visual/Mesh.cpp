@@ -11,6 +11,12 @@ const std::shared_ptr<const Model>& Mesh::model() const {
     return model_;
 }
 
+void Mesh::onDisable() {
+    // A room that is put away would otherwise keep the triangles of all its shapes. Equal shapes find the
+    // same model again while anything holds it; one read from a file would be made anew, and lit anew.
+    if (!shape_.file) model_.reset();
+}
+
 void Mesh::setShape(Shape shape) {
     shape_ = std::move(shape);
     model_.reset();

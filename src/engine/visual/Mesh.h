@@ -18,7 +18,7 @@ public:
     /// Lays a grain along the shorter side of each face, not the longer.
     bool crossGrain = false;
 
-    /// Made when first asked for, and shared between equal shapes.
+    /// Made when first asked for, and shared between equal shapes. A mesh that goes idle lets go of its own.
     const Geometry& geometry() const { return model()->fine; }
     const std::shared_ptr<const Model>& model() const;
 
@@ -36,6 +36,9 @@ public:
     Mesh& part(int index);
 
     static void describe(Schema<Mesh>& schema);
+
+protected:
+    void onDisable() override;
 
 private:
     static const SharedMaterial& plainMaterial();

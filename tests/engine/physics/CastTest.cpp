@@ -34,6 +34,13 @@ TEST(Casts, MeetEachShapeWhereItIs) {
     }
 }
 
+TEST(Casts, MeetAMeshPutAwayAndBroughtBack) {
+    tests::TestWorld test("- {name: it, at: [0, 0, 3], Mesh: {box: 1}, MeshCollider: {}}");
+    for (const bool active : {false, true}) test.object("it").setActive(active);
+    const auto hit = test.world.physics().cast(kAlongZ);
+    EXPECT_NEAR(hit ? hit->distance : -1, 2.5f, 1e-4f);
+}
+
 TEST(Casts, SeeTriggersAndThisInstantsPosesNearestFirst) {
     tests::TestWorld test(R"(
 - {name: far, at: [0, 0, 6], layer: 5, BoxCollider: {size: 1}}

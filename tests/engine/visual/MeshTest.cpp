@@ -108,6 +108,25 @@ TEST(Mesh, OwnMaterialIsACopyAndTheSharedOneIsShared) {
     EXPECT_EQ(world.get<Mesh>("c").sharedMaterial()->color, kWhite);
 }
 
+TEST(Mesh, AnIdleMeshLetsGoOfItsShapeAndFindsTheSameAgainWhileAnotherHoldsIt) {
+    const TestWorld world(R"(
+- {name: held, Mesh: {box: 1}}
+- {name: alone, Mesh: {box: 2}}
+- {name: read, Mesh: {model: sail.gltf}}
+)",
+                          {{"models/sail.gltf", triangleFile(3)}});
+    const std::shared_ptr<const Model> held = world.get<Mesh>("held").model();
+    const std::weak_ptr<const Model> alone = world.get<Mesh>("alone").model();
+    const std::weak_ptr<const Model> read = world.get<Mesh>("read").model();
+    for (const bool active : {false, true}) {
+        for (const char* name : {"held", "alone", "read"}) world.object(name).setActive(active);
+        EXPECT_TRUE(alone.expired());
+    }
+    EXPECT_EQ(world.get<Mesh>("held").model(), held);
+    // Made anew from its file, it would be another model, and its light traced again.
+    EXPECT_EQ(world.get<Mesh>("read").model(), read.lock());
+}
+
 // Rooms come and go, each with shapes of its own; those still held stay shared through it all.
 TEST(Mesh, EqualShapesShareAModelWhileOthersComeAndGo) {
     Shape box;
