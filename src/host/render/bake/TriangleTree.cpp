@@ -46,6 +46,10 @@ TriangleTree::TriangleTree(std::span<const Triangle> triangles) {
         const auto& [a, b, c] = triangle.corners;
         entries.push_back({{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}, i++});
     }
+    // A leaf holds a triangle at least, and a branch two children, so neither list has to grow: growing
+    // would hold the old array beside the new. What this leaves unused is never touched, and takes no room.
+    leaves_.reserve(triangles.size());
+    branches_.reserve(triangles.size());
     root_ = build(entries, triangles, 0);
 }
 
