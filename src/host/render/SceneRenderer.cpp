@@ -40,6 +40,7 @@ constexpr engine::Steps kLongestGap = 8;
 
 /// How long a frame behind a cover may spend readying a new room, so that the cover keeps moving.
 constexpr auto kRehearsalTime = std::chrono::milliseconds(25);
+using Clock = std::chrono::steady_clock;
 
 struct Shot {
     View view;
@@ -163,7 +164,7 @@ struct SceneRenderer::Parts {
     void keepShadows(const World& world);
     void dropWhatTheRoomLeft();
     void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
-    bool rehearseSome(const World& world, Viewport viewport);
+    bool rehearseSome(const World& world, Viewport viewport, Clock::time_point due);
     void rehearse(const engine::Material& material, int slots, const Lighting& lighting,
                   std::span<const Shot> views, int pixelsHigh);
     void drawAll(const World& world, Viewport viewport, bool unseen);
@@ -270,17 +271,16 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
 
 /// Compiling shaders and loading pictures for a whole room would hold up one frame for long. So while
 /// a cover hides it, each frame draws the meshes of a few more materials, in the ways that play may
-/// later ask for, into one pixel that nobody sees, until its time is up. As one shader may take the
-/// software rasteriser seconds, each way is a step of its own. Returns whether steps are left for the
-/// next frame.
-bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
+/// later ask for, into one pixel that nobody sees, until `due`. As one shader may take the software
+/// rasteriser seconds, each way is a step of its own, and a frame takes at least one, so that a long
+/// first frame of a room cannot stall the readying. Returns whether steps are left for the next frame.
+bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport, Clock::time_point due) {
     if (!rehearsing) {
         unrehearsed = rehearsalsOf(world, stage.live());
         pictures.prefetch(samplingsOf(
             unrehearsed, [](const Rehearsal& step) -> auto& { return *step.material; }));
     }
     rehearsing = true;
-    const auto due = std::chrono::steady_clock::now() + kRehearsalTime;
     keepShadows(world);
     const Target target(viewport);
     const Lighting lighting = Lighting::of(world);
@@ -289,14 +289,16 @@ bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport) {
     baked.bind(SurfacePainter::kBakedUnit);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
+    bool rehearsed = false;
     std::erase_if(unrehearsed, [&](const Rehearsal& step) {
         // One whose pictures are still being read would make the frame wait for them.
         bool ready = true;
         forPicturesOf(*step.material, [&](const engine::PictureFile& picture, Sampling sampling) {
             ready = ready && pictures.isReady(picture, sampling);
         });
-        if (!ready || std::chrono::steady_clock::now() >= due) return false;
+        if (!ready || (rehearsed && Clock::now() >= due)) return false;
         rehearse(*step.material, step.slots, lighting, views, viewport.height);
+        rehearsed = true;
         return true;
     });
     glDisable(GL_SCISSOR_TEST);
@@ -428,9 +430,11 @@ void SceneRenderer::prepare(const World& world, Viewport viewport) {
         return;
     }
     parts.letGone = false;
+    // Keeping up with a room that has just come in takes much of the frame, and counts against it.
+    const Clock::time_point due = Clock::now() + kRehearsalTime;
     parts.keepUp(world);
     if (!parts.newRoom || viewport.width <= 0 || viewport.height <= 0) return;
-    if (parts.rehearseSome(world, viewport)) return;
+    if (parts.rehearseSome(world, viewport, due)) return;
     // Now that all is compiled and loaded, the frame that asks for all that the room shows is quick.
     parts.drawAll(world, viewport, true);
 }
