@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/visual/Camera.h"
@@ -16,9 +20,10 @@ using engine::Vec3;
 
 /// A scene seen from above and in front, at half the logical size.
 struct Picture : tests::TestWorld {
-    explicit Picture(const std::string& objects, const Files& files = {})
+    /// Unless `taken`, nothing is drawn yet.
+    explicit Picture(const std::string& objects, const Files& files = {}, bool taken = true)
         : TestWorld("- {tag: MainCamera, at: [0, 3, -5], turn: [30, 0, 0], Camera: {}}" + objects, files) {
-        take();
+        if (taken) take();
     }
 
     void take() {
@@ -113,6 +118,23 @@ TEST(SceneRenderer, BlendsFromFarToNear) {
 )");
     EXPECT_NEAR(picture.at(Vec3(0)).r, 128, 3);
     EXPECT_NEAR(picture.at(Vec3(0)).b, 64, 3);
+}
+
+TEST(SceneRenderer, TheFirstRoomComesUpOutOfTheDarkOnceItIsReady) {
+    Picture picture("\n- {Mesh: {quad: 4, material: {unlit: true}}}", {}, false);
+    std::vector<int> shades;
+    for (int frame = 0; frame < 5000 && (shades.empty() || shades.back() < 250); ++frame) {
+        picture.step();
+        picture.look();
+        shades.push_back(picture.at(Vec3(0)).g);
+        // Meanwhile the helpers compile.
+        if (shades.back() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(shades.front(), 0) << "the first frame does not wait for the room";
+    EXPECT_GT(shades.back(), 250);
+    EXPECT_TRUE(std::ranges::is_sorted(shades)) << "it only brightens";
+    EXPECT_GE(std::ranges::count_if(shades, [](int shade) { return shade > 0 && shade < 250; }), 10)
+        << "it comes up gradually";
 }
 
 TEST(SceneRenderer, ShowsTheLastPictureWhileTheNextSceneIsBuilt) {

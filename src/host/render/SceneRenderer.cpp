@@ -1,53 +1,25 @@
 #include "host/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
-#include <functional>
-#include <optional>
 #include <set>
-#include <span>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/Environment.h"
-#include "engine/visual/Light.h"
 #include "engine/visual/Line.h"
 #include "engine/visual/Particles.h"
 #include "engine/visual/Sprite.h"
 #include "engine/visual/TextMesh.h"
-#include "host/render/bake/BakedLight.h"
+#include "host/render/SceneParts.h"
 #include "host/render/gl/Framebuffer.h"
-#include "host/render/scene/Film.h"
 #include "host/render/scene/MeshPass.h"
-#include "host/render/scene/ShadowMaps.h"
-#include "host/render/scene/Silhouettes.h"
-#include "host/render/scene/SkyPainter.h"
-#include "host/render/scene/Studio.h"
 #include "host/window/Memory.h"
 
 namespace host {
 
 using engine::World;
 
-namespace {
-
-/// Frames farther apart than this have nothing to do with each other.
-constexpr engine::Steps kLongestGap = 8;
-
-/// How long a frame behind a cover may spend readying a new room, so that the cover keeps moving.
-constexpr auto kRehearsalTime = std::chrono::milliseconds(25);
-using Clock = std::chrono::steady_clock;
-
-struct Shot {
-    View view;
-    std::uint32_t layers;
-};
-
-/// A camera that sees every layer hides all that came before it; any other draws over that.
 std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
     using engine::Camera;
     std::vector<const Camera*> cameras;
@@ -66,13 +38,10 @@ std::vector<Shot> shotsOf(const World& world, Viewport viewport) {
     return shots;
 }
 
-/// Calls `visit(picture, sampling)` for each picture that the material shows, with how it is read.
-template <class Visit>
-void forPicturesOf(const engine::Material& material, Visit visit) {
-    for (const engine::Picture& picture : {material.picture, material.emissionPicture}) {
-        if (picture) visit(*picture, SurfacePainter::samplingOf(material));
-    }
-}
+namespace {
+
+/// Frames farther apart than this have nothing to do with each other.
+constexpr engine::Steps kLongestGap = 8;
 
 /// The pictures that the props' materials show.
 std::set<std::string> picturesOf(std::span<Prop* const> props) {
@@ -84,68 +53,6 @@ std::set<std::string> picturesOf(std::span<Prop* const> props) {
     return paths;
 }
 
-/// The pictures of the materials of the things, each as the surfaces will read it.
-template <class Things, class MaterialOf>
-std::vector<std::pair<std::string, Sampling>> samplingsOf(const Things& things, MaterialOf materialOf) {
-    std::vector<std::pair<std::string, Sampling>> pictures;
-    for (const auto& thing : things) {
-        forPicturesOf(std::invoke(materialOf, thing),
-                      [&](const engine::PictureFile& picture, Sampling sampling) {
-                          pictures.emplace_back(picture.path, sampling);
-                      });
-    }
-    return pictures;
-}
-
-/// What a material asks of the driver beyond its numbers. As all pictures and patterns have sides of
-/// powers of two, one material of each kind compiles what all of that kind need.
-std::tuple<bool, bool, bool> kindOf(const engine::Material& material) {
-    return {bool(material.picture), bool(material.emissionPicture),
-            SurfacePainter::samplingOf(material).repeat};
-}
-
-/// One shader's worth of a new room's readying: a material drawn with one size of shader.
-struct Rehearsal {
-    engine::SharedMaterial material;
-    int slots;
-};
-
-/// The materials of the live props, and one of each further kind among all the world's meshes, shown
-/// or not, as a room brings some out only in play. Each with the sizes of shader that its lamps, lit
-/// or not yet, may ask for.
-std::vector<Rehearsal> rehearsalsOf(const World& world, std::span<Prop* const> live) {
-    std::vector<engine::SharedMaterial> materials;
-    std::set<const engine::Material*> known;
-    std::set<std::tuple<bool, bool, bool>> kinds;
-    const auto add = [&](const engine::SharedMaterial& material, bool any) {
-        if (known.contains(material.get()) || !(kinds.insert(kindOf(*material)).second || any)) return;
-        known.insert(material.get());
-        materials.push_back(material);
-    };
-    for (const Prop* prop : live) add(prop->mesh->sharedMaterial(), true);
-    int lamps = 0;
-    const auto visit = [&](const auto& self, const engine::SceneObject& object) -> void {
-        for (const auto& component : object.components()) {
-            if (const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get())) {
-                add(mesh->sharedMaterial(), false);
-            } else if (dynamic_cast<const engine::Light*>(component.get())) {
-                ++lamps;
-            }
-        }
-        for (const auto& child : object.children()) self(self, *child);
-    };
-    for (const auto& object : world.topLevel()) visit(visit, *object);
-
-    const int most = SurfacePainter::slotsFor(lamps);
-    std::vector<Rehearsal> rehearsals;
-    for (const engine::SharedMaterial& material : materials) {
-        for (const int slots : SurfacePainter::kLampSlots) {
-            if (slots <= most) rehearsals.push_back({material, slots});
-        }
-    }
-    return rehearsals;
-}
-
 template <class... Kinds>
 void addCards(Cards& cards, const World& world, std::uint32_t layers) {
     const auto add = [&](const auto& component) {
@@ -155,45 +62,6 @@ void addCards(Cards& cards, const World& world, std::uint32_t layers) {
 }
 
 }  // namespace
-
-struct SceneRenderer::Parts {
-    explicit Parts(Typesetter& typesetter) : cards(typesetter, pictures) {}
-
-    void follow(const World& world);
-    void keepUp(const World& world);
-    void keepShadows(const World& world);
-    void dropWhatTheRoomLeft();
-    void drawFrame(const World& world, const Lighting& lighting, Viewport viewport);
-    bool rehearseSome(const World& world, Viewport viewport, Clock::time_point due);
-    void rehearse(const engine::Material& material, int slots, const Lighting& lighting,
-                  std::span<const Shot> views, int pixelsHigh);
-    void drawAll(const World& world, Viewport viewport, bool unseen);
-    void letGo();
-    void show(const Target& target);
-
-    PatternCache patterns;
-    PictureCache pictures;
-    SurfacePainter surfaces{patterns, pictures};
-    SkyPainter sky{patterns, pictures};
-    Cards cards;
-    Silhouettes silhouettes;
-    std::optional<ShadowMaps> shadows;
-    Studio studio{patterns, surfaces, cards};
-    Stage stage;
-    BakedLight baked;
-    Film film;
-
-    std::vector<Shot> shots;
-    /// Of a new room behind a cover: what frames have yet to draw.
-    std::vector<Rehearsal> unrehearsed;
-    bool rehearsing = false;
-    engine::Steps drawnAt = 0;
-    bool newRoom = false;
-    bool drewNewRoom = false;
-    bool finishNext = false;  ///< The next picture is to be whole at once.
-    bool letGone = false;     ///< Of the room's pictures and light, while the next scene is built.
-    Stats stats;
-};
 
 void SceneRenderer::Parts::follow(const World& world) {
     std::vector<const engine::Mesh*> meshes;
@@ -269,88 +137,20 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-/// Compiling shaders and loading pictures for a whole room would hold up one frame for long. So while
-/// a cover hides it, each frame draws the meshes of a few more materials, in the ways that play may
-/// later ask for, into one pixel that nobody sees, until `due`. As one shader may take the software
-/// rasteriser seconds, each way is a step of its own, and a frame takes at least one, so that a long
-/// first frame of a room cannot stall the readying. Returns whether steps are left for the next frame.
-bool SceneRenderer::Parts::rehearseSome(const World& world, Viewport viewport, Clock::time_point due) {
-    if (!rehearsing) {
-        unrehearsed = rehearsalsOf(world, stage.live());
-        pictures.prefetch(samplingsOf(
-            unrehearsed, [](const Rehearsal& step) -> auto& { return *step.material; }));
-    }
-    rehearsing = true;
-    keepShadows(world);
-    const Target target(viewport);
-    const Lighting lighting = Lighting::of(world);
-    const std::vector<Shot> views = shotsOf(world, viewport);
-    film.expose(viewport.width, viewport.height);
-    baked.bind(SurfacePainter::kBakedUnit);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    bool rehearsed = false;
-    std::erase_if(unrehearsed, [&](const Rehearsal& step) {
-        // One whose pictures are still being read would make the frame wait for them.
-        bool ready = true;
-        forPicturesOf(*step.material, [&](const engine::PictureFile& picture, Sampling sampling) {
-            ready = ready && pictures.isReady(picture, sampling);
-        });
-        if (!ready || (rehearsed && Clock::now() >= due)) return false;
-        rehearse(*step.material, step.slots, lighting, views, viewport.height);
-        rehearsed = true;
-        return true;
-    });
-    glDisable(GL_SCISSOR_TEST);
-    target.bind();
-    rehearsing = !unrehearsed.empty();
-    return rehearsing;
-}
-
-/// With that size of shader, solid and see-through. A material that no mesh shows yet is drawn on a
-/// stand-in, since what the driver compiles depends on the material and not on the mesh.
-void SceneRenderer::Parts::rehearse(const engine::Material& material, int slots, const Lighting& lighting,
-                                    std::span<const Shot> views, int pixelsHigh) {
-    std::vector<const Prop*> props;
-    std::ranges::copy_if(stage.live(), std::back_inserter(props),
-                         [&](const Prop* prop) { return &prop->material() == &material; });
-    const bool shown = !props.empty();
-    for (const Shot& shot : views) {
-        if (!shown) {
-            props.clear();
-            const auto standIn = std::ranges::find_if(stage.live(), [&](const Prop* prop) {
-                return shot.layers >> prop->mesh->object().layer & 1;
-            });
-            if (standIn == stage.live().end()) continue;
-            props.push_back(*standIn);
-        }
-        surfaces.begin(shot.view, lighting, shadows ? &*shadows : nullptr);
-        MeshPass meshes(stage, surfaces, shot.view, lighting,
-                        {.pixelsHigh = pixelsHigh,
-                         .layers = shot.layers,
-                         .rehearsal = true,
-                         .only = props,
-                         .material = shown ? nullptr : &material,
-                         .lampSlots = slots});
-        meshes.drawSolid();
-        cards.begin(shot.view, lighting);
-        meshes.drawTransparent(cards);
-    }
-    // The pixel costs nothing, but the driver would otherwise hold all of these draws at once.
-    glFinish();
-}
-
-SceneRenderer::SceneRenderer(Typesetter& typesetter) : parts_(std::make_unique<Parts>(typesetter)) {}
+SceneRenderer::SceneRenderer(Typesetter& typesetter, std::span<const Window::Helper> helpers)
+    : parts_(std::make_unique<Parts>(typesetter, helpers)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(const World& world, Viewport viewport) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    if (!world.loadingScene()) {
+    if (world.loadingScene()) {
+        parts_->endOpening();
+        parts_->letGo();
+    } else if (!parts_->open(world, viewport)) {
         parts_->drawAll(world, viewport, false);
         return;
     }
-    parts_->letGo();
     parts_->show(Target(viewport));
 }
 
@@ -413,33 +213,19 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
 void SceneRenderer::Parts::show(const Target& target) {
     target.bind();
     gl::Framebuffer::blacken();
-    film.project();
+    film.project(brightness);
 }
 
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
+    // Its surfaces share the helpers' programs.
+    parts_->readying.reset();
     parts_->baked.bind(SurfacePainter::kBakedUnit);
     parts_->studio.draw(model, viewport, turnDegrees);
 }
 
-void SceneRenderer::prepare(const World& world, Viewport viewport) {
-    Parts& parts = *parts_;
-    parts.drewNewRoom = false;
-    if (world.loadingScene()) {
-        parts.letGo();
-        return;
-    }
-    parts.letGone = false;
-    // Keeping up with a room that has just come in takes much of the frame, and counts against it.
-    const Clock::time_point due = Clock::now() + kRehearsalTime;
-    parts.keepUp(world);
-    if (!parts.newRoom || viewport.width <= 0 || viewport.height <= 0) return;
-    if (parts.rehearseSome(world, viewport, due)) return;
-    // Now that all is compiled and loaded, the frame that asks for all that the room shows is quick.
-    parts.drawAll(world, viewport, true);
-}
-
 void SceneRenderer::finishBaking(const World& world) {
+    parts_->endOpening();
     parts_->finishNext = true;
     parts_->follow(world);
     parts_->baked.finish(parts_->stage, Lighting::of(world).lamps, world.steps());

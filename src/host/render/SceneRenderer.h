@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "host/render/gl/Viewport.h"
+#include "host/window/Window.h"
 
 namespace engine {
 class SceneObject;
@@ -24,8 +26,9 @@ public:
         int draws = 0;
     };
 
-    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames.
-    explicit SceneRenderer(Typesetter& typesetter);
+    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames. The helpers, if
+    /// any, ready the first room.
+    explicit SceneRenderer(Typesetter& typesetter, std::span<const Window::Helper> helpers = {});
     ~SceneRenderer();
 
     /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth, and

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "host/HostError.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
+/// Each costs the software rasteriser 4 to 5 MB, and beyond three they only slow each other down.
+constexpr int kMostHelpers = 3;
 
 [[noreturn]] void fail(const std::string& problem) { throw HostError(problem + " (" + SDL_GetError() + ")"); }
 
@@ -55,6 +59,15 @@ Window::Window(const WindowOptions& options)
       window_(open(options), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) fail("the graphics driver does not offer OpenGL ES 3");
+    const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (int i = 0; i < std::min(spare, kMostHelpers); ++i) {
+        void* helper = SDL_GL_CreateContext(window_.get());
+        SDL_GL_MakeCurrent(window_.get(), context_.get());
+        if (!helper) break;
+        helpers_.push_back(Helper(window_.get(), helper));
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     if (options.hidden) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
@@ -87,5 +100,12 @@ engine::Vec2 Window::toLogical(engine::Vec2 point) const {
 bool Window::isMinimised() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
 
 void Window::present() { SDL_GL_SwapWindow(window_.get()); }
+
+Window::Helper::Helper(SDL_Window* window, void* context)
+    : window_(window), context_(context, SDL_GL_DeleteContext) {}
+
+void Window::Helper::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_.get()); }
+
+void Window::Helper::release() const { SDL_GL_MakeCurrent(window_, nullptr); }
 
 }  // namespace host

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/math/Screen.h"
 #include "host/render/gl/Viewport.h"
@@ -22,6 +24,22 @@ struct WindowOptions {
 /// The one window, with its OpenGL ES 3 context. It must outlive everything that draws.
 class Window {
 public:
+    /// A context for another thread, which shares the window's programs, textures and buffers.
+    class Helper {
+    public:
+        /// On the calling thread, in place of whatever was current there.
+        void makeCurrent() const;
+        /// Leaves no context current on the calling thread, so that another may take this one.
+        void release() const;
+
+    private:
+        friend class Window;
+        Helper(SDL_Window* window, void* context);
+
+        SDL_Window* window_;
+        std::unique_ptr<void, void (*)(void*)> context_;
+    };
+
     /// Throws a HostError when there is no display, or no OpenGL ES 3.
     explicit Window(const WindowOptions& options = {});
 
@@ -40,6 +58,10 @@ public:
     /// Shows what has been drawn; this waits for the display where the driver allows.
     void present();
 
+    /// Made with the window: one for each thread that the processor has to spare, up to a few. There
+    /// may be none.
+    std::span<const Helper> helpers() const { return helpers_; }
+
 private:
     struct Video {
         explicit Video(bool hidden);
@@ -50,6 +72,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::vector<Helper> helpers_;  ///< They go before the context that they share with.
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "engine/visual/Particles.h"
 #include "engine/visual/Sprite.h"
 #include "engine/visual/TextMesh.h"
+#include "host/render/gl/Draw.h"
 #include "host/render/scene/CardShaders.h"
 #include "host/render/scene/Tone.h"
 
@@ -160,7 +161,7 @@ void Cards::draw(const Card& card) {
         program.set("uGrain", size / std::sqrt(size.x * size.y));
     }
     layout_.bind();
-    glDrawArrays(GL_TRIANGLES, card.first, card.count);
+    gl::drawTriangles(card.first, card.count);
 }
 
 void Cards::open(Kind kind, Turn turn, const engine::Sprite* sprite) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/render/gl/Draw.h"
 #include "host/render/gl/Program.h"
 #include "host/render/gl/VertexArray.h"
 
@@ -18,7 +19,7 @@ public:
     /// It must be in use.
     void draw() const {
         noVertices_.bind();
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        gl::drawTriangles(0, 3);
     }
 
 private:

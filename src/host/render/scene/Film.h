@@ -21,10 +21,16 @@ public:
     void cut() { exposed_ = 0; }
     /// Directs drawing to the next frame, and returns by how much of the viewport to shift it.
     engine::Vec2 expose(int width, int height);
-    /// Draws the result into the bound framebuffer; nothing before the first frame.
-    void project();
+    /// Draws the result into the bound framebuffer, its light scaled by `brightness`; nothing before the
+    /// first frame.
+    void project(float brightness = 1) { projectAfter(exposed_, brightness); }
+    /// The ways of projecting: after one frame, which is smoothed, and after more, which are averaged.
+    static constexpr int kWays = 2;
+    /// Draws as `project` does in that way, so that it does not wait for its shader when first shown.
+    void rehearse(int way);
 
 private:
+    void projectAfter(long exposed, float brightness);
     const Plate& earlier(int frames) const;
 
     std::optional<gl::Renderbuffer> depth_;

@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/visual/Scatter.h"
+#include "host/render/gl/Draw.h"
 #include "host/render/scene/Tone.h"
 
 namespace host {
@@ -198,8 +199,7 @@ Stage::Range Stage::sendList() {
 void Stage::draw(Range range) const {
     if (range.first == range.end) return;
     layout_.bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+    gl::drawIndexedTriangles(static_cast<GLsizei>(range.size()), range.first);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/render/ui/UiBatch.h"
 
 #include "engine/math/Screen.h"
+#include "host/render/gl/Draw.h"
 #include "host/render/gl/Framebuffer.h"
 #include "host/render/ui/UiShaders.h"
 
@@ -37,7 +38,7 @@ void UiBatch::flush(Viewport viewport) {
     for (const auto& [brush, count] : runs_) {
         programFor(brush.effects).use();
         if (brush.texture) brush.texture->bind();
-        glDrawArrays(GL_TRIANGLES, first, count);
+        gl::drawTriangles(first, count);
         first += count;
     }
 
