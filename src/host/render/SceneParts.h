@@ -62,8 +62,7 @@ struct Rehearsal {
 };
 
 struct SceneRenderer::Parts {
-    Parts(Typesetter& typesetter, std::span<const Window::Helper> helpers)
-        : helpers(helpers), cards(typesetter, pictures) {}
+    Parts(Typesetter& typesetter, const Window* window) : window(window), cards(typesetter, pictures) {}
 
     void follow(const engine::World& world);
     void keepUp(const engine::World& world);
@@ -81,7 +80,7 @@ struct SceneRenderer::Parts {
     void letGo();
     void show(const Target& target);
 
-    std::span<const Window::Helper> helpers;
+    const Window* window;
     PatternCache patterns;
     PictureCache pictures;
     SurfacePainter surfaces{patterns, pictures};
@@ -113,7 +112,8 @@ struct SceneRenderer::Parts {
         Brightening,
         Over
     } opening = Opening::Dark;
-    std::optional<Understudies> readying;
+    /// At work on the first room.
+    std::optional<Understudies> understudies;
     int waysProjected = 0;
     engine::Steps openedAt = -1;
     float brightness = 1;

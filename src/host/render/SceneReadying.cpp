@@ -1,5 +1,5 @@
 // Readying a room that has come in, so that its first frame in sight waits for no compiler: behind a
-// cover, a few steps a frame; or, for the first room, on the helpers.
+// cover, a few steps a frame; or, for the first room, on helper contexts.
 
 #include <algorithm>
 #include <set>
@@ -165,9 +165,9 @@ void SceneRenderer::Parts::rehearse(const engine::Material& material, int slots,
 
 /// Nothing covers the first room, and compiling the shaders of its first frame takes a software
 /// rasteriser seconds. So meanwhile it stays dark behind the UI, which goes on moving. Its first frame
-/// is made with the draws kept, and the helpers compile for those in the background; then it is drawn
-/// unseen, for what each context compiles for itself, and it comes up out of the dark. Returns
-/// whether the frame is to stay dark.
+/// is made with the draws kept, and helper contexts compile for those in the background. Then it is
+/// drawn unseen, which takes what they compiled from the driver's shader cache, and it comes up out of
+/// the dark. Returns whether the frame is to stay dark.
 bool SceneRenderer::Parts::open(const World& world, Viewport viewport) {
     switch (opening) {
         case Opening::Dark:
@@ -185,8 +185,8 @@ bool SceneRenderer::Parts::open(const World& world, Viewport viewport) {
             opening = Opening::Readying;
             return true;
         case Opening::Readying:
-            if (readying && !readying->done()) return true;
-            readying.reset();
+            if (understudies && !understudies->done()) return true;
+            understudies.reset();
             ready(world, viewport, std::nullopt);
             opening = Opening::Projecting;
             return true;
@@ -216,12 +216,12 @@ void SceneRenderer::Parts::startReadying(const World& world, Viewport viewport) 
     }
     // Only kept, the room is still to be drawn.
     newRoom = std::exchange(drewNewRoom, false);
-    readying.emplace(helpers, std::move(draws));
+    understudies.emplace(window ? window->makeHelpers() : std::vector<Window::Helper>{}, std::move(draws));
 }
 
-/// Whatever comes next may change what the helpers use, so they finish first.
+/// Whatever comes next may draw with what the helpers compile for, so they finish first.
 void SceneRenderer::Parts::endOpening() {
-    readying.reset();
+    understudies.reset();
     opening = Opening::Over;
     brightness = 1;
 }

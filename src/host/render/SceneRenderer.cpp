@@ -137,8 +137,8 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-SceneRenderer::SceneRenderer(Typesetter& typesetter, std::span<const Window::Helper> helpers)
-    : parts_(std::make_unique<Parts>(typesetter, helpers)) {}
+SceneRenderer::SceneRenderer(Typesetter& typesetter, const Window* window)
+    : parts_(std::make_unique<Parts>(typesetter, window)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -219,7 +219,7 @@ void SceneRenderer::Parts::show(const Target& target) {
 void SceneRenderer::drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     // Its surfaces share the helpers' programs.
-    parts_->readying.reset();
+    parts_->understudies.reset();
     parts_->baked.bind(SurfacePainter::kBakedUnit);
     parts_->studio.draw(model, viewport, turnDegrees);
 }

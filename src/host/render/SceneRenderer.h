@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "host/render/gl/Viewport.h"
-#include "host/window/Window.h"
 
 namespace engine {
 class SceneObject;
@@ -14,6 +12,7 @@ class World;
 namespace host {
 
 class Typesetter;
+class Window;
 
 /// Draws the 3D part of a frame. Needs a current OpenGL ES 3 context for as long as it lives.
 ///
@@ -26,9 +25,9 @@ public:
         int draws = 0;
     };
 
-    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames. The helpers, if
-    /// any, ready the first room.
-    explicit SceneRenderer(Typesetter& typesetter, std::span<const Window::Helper> helpers = {});
+    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames. The window, if
+    /// given, lends helper contexts to ready the first room.
+    explicit SceneRenderer(Typesetter& typesetter, const Window* window = nullptr);
     ~SceneRenderer();
 
     /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth, and

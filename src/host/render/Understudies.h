@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -10,19 +9,20 @@
 
 namespace host {
 
-/// Has the helpers make stand-ins of draws, side by side and in the background, so that the driver
-/// compiles their shaders before the window's context asks for them: in the time of the slowest
-/// program rather than of them all, and while the window goes on showing frames. Draws to the window
-/// itself are left out, as it is being shown meanwhile.
+/// Has helper contexts make stand-ins of draws, side by side and in the background, so that the driver
+/// compiles their shaders in the time of the slowest program rather than of them all, while the window
+/// goes on showing frames. Draws to the window itself are left out, as it is being shown meanwhile.
 ///
-/// Until it is done, nothing may change or draw with the programs and textures of the draws.
+/// What a helper compiles goes with its context, but the driver keeps it in its shader cache, from
+/// which the window's context then takes it quickly. So until this is destroyed, the window may not
+/// draw with the programs of the draws, nor change their textures.
 class Understudies {
 public:
-    /// Starts at once. Without helpers, or draws, it is done at once, and has compiled nothing.
-    Understudies(std::span<const Window::Helper> helpers, std::vector<gl::DrawState> draws);
+    /// Starts at once. Without helpers or draws it is done at once, and has compiled nothing.
+    Understudies(std::vector<Window::Helper> helpers, std::vector<gl::DrawState> draws);
     Understudies(const Understudies&) = delete;
     Understudies& operator=(const Understudies&) = delete;
-    /// Waits for it to be done.
+    /// Waits for it to be done, and closes the helpers' contexts, so that they hold nothing more.
     ~Understudies() = default;
 
     bool done() const { return working_ == 0; }
@@ -30,6 +30,7 @@ public:
 private:
     void work(const Window::Helper& helper);
 
+    std::vector<Window::Helper> helpers_;
     std::vector<std::vector<gl::DrawState>> programs_;
     std::atomic<std::size_t> next_ = 0;
     std::atomic<int> working_ = 0;

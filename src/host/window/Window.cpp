@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
-/// Each costs the software rasteriser 4 to 5 MB, and beyond three they only slow each other down.
+/// Beyond three, the compilers of a software rasteriser only slow each other down.
 constexpr int kMostHelpers = 3;
 
 [[noreturn]] void fail(const std::string& problem) { throw HostError(problem + " (" + SDL_GetError() + ")"); }
@@ -59,15 +59,6 @@ Window::Window(const WindowOptions& options)
       window_(open(options), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) fail("the graphics driver does not offer OpenGL ES 3");
-    const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    for (int i = 0; i < std::min(spare, kMostHelpers); ++i) {
-        void* helper = SDL_GL_CreateContext(window_.get());
-        SDL_GL_MakeCurrent(window_.get(), context_.get());
-        if (!helper) break;
-        helpers_.push_back(Helper(window_.get(), helper));
-    }
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     if (options.hidden) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
@@ -101,11 +92,29 @@ bool Window::isMinimised() const { return SDL_GetWindowFlags(window_.get()) & SD
 
 void Window::present() { SDL_GL_SwapWindow(window_.get()); }
 
+std::vector<Window::Helper> Window::makeHelpers() const {
+    std::vector<Helper> helpers;
+    const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (int i = 0; i < std::min(spare, kMostHelpers); ++i) {
+        void* helper = SDL_GL_CreateContext(window_.get());
+        SDL_GL_MakeCurrent(window_.get(), context_.get());
+        if (!helper) break;
+        helpers.push_back(Helper(window_.get(), helper));
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    return helpers;
+}
+
 Window::Helper::Helper(SDL_Window* window, void* context)
     : window_(window), context_(context, SDL_GL_DeleteContext) {}
 
 void Window::Helper::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_.get()); }
 
-void Window::Helper::release() const { SDL_GL_MakeCurrent(window_, nullptr); }
+void Window::Helper::release() const {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    // SDL would otherwise leak what it keeps for a thread that it did not start.
+    SDL_TLSCleanup();
+}
 
 }  // namespace host

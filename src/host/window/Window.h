@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,8 @@ public:
     public:
         /// On the calling thread, in place of whatever was current there.
         void makeCurrent() const;
-        /// Leaves no context current on the calling thread, so that another may take this one.
+        /// Leaves no context current on the calling thread, so that another may take this one, and frees
+        /// what SDL keeps for the thread.
         void release() const;
 
     private:
@@ -58,9 +58,9 @@ public:
     /// Shows what has been drawn; this waits for the display where the driver allows.
     void present();
 
-    /// Made with the window: one for each thread that the processor has to spare, up to a few. There
-    /// may be none.
-    std::span<const Helper> helpers() const { return helpers_; }
+    /// One for each thread that the processor has to spare, up to a few; maybe none. The window's own
+    /// context must be current on the calling thread, and stays so.
+    std::vector<Helper> makeHelpers() const;
 
 private:
     struct Video {
@@ -72,7 +72,6 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    std::vector<Helper> helpers_;  ///< They go before the context that they share with.
 };
 
 }  // namespace host

@@ -159,6 +159,11 @@ StandIn::StandIn() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, zeros_.id());
 }
 
+void StandIn::disableInputs() {
+    const auto count = static_cast<GLuint>(integer(GL_MAX_VERTEX_ATTRIBS));
+    for (GLuint location = 0; location < count; ++location) glDisableVertexAttribArray(location);
+}
+
 void StandIn::bindTarget(const DrawState::Target& target) {
     if (target.window) {
         Framebuffer::bindWindow();
@@ -198,8 +203,7 @@ void StandIn::draw(const DrawState& state) {
 
     layout_.bind();
     zeros_.bind();
-    const auto count = static_cast<GLuint>(integer(GL_MAX_VERTEX_ATTRIBS));
-    for (GLuint location = 0; location < count; ++location) glDisableVertexAttribArray(location);
+    disableInputs();
     for (const DrawState::Input& input : state.inputs) {
         glEnableVertexAttribArray(input.location);
         const auto* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(input.offset));

@@ -17,8 +17,8 @@ namespace host::gl {
 /// Of one draw, all that a driver may compile its shaders anew for: the program, how vertices are read,
 /// the texture on each unit, the tests and blending, and the formats drawn to. Neither the vertices nor
 /// the numbers given to the shaders count. So a stand-in draw in this state, on another context that
-/// shares the programs and textures, leaves the driver with all that the draw itself would compile. As
-/// the textures are the same objects, they are read as they are set by the time of the stand-in.
+/// shares the programs and textures, compiles all that the draw itself would. As the textures are the
+/// same objects, they are read as they are set by the time of the stand-in.
 struct DrawState {
     static constexpr int kUnits = 8;
 
@@ -84,6 +84,7 @@ private:
     };
 
     void bindTarget(const DrawState::Target& target);
+    void disableInputs();
 
     VertexArray layout_;
     Buffer zeros_;
