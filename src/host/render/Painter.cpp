@@ -11,7 +11,7 @@ namespace host {
 Painter::Painter(const Window& window, const engine::DataFolder& data)
     : window_(window),
       typesetter_(data),
-      scene_(typesetter_, &window),
+      scene_(typesetter_, window),
       ui_(pictures_, typesetter_, std::bind_front(&SceneRenderer::drawModel, &scene_)) {}
 
 void Painter::paint(const engine::World& world, std::optional<engine::Vec2> ring) {

@@ -62,7 +62,7 @@ struct Rehearsal {
 };
 
 struct SceneRenderer::Parts {
-    Parts(Typesetter& typesetter, const Window* window) : window(window), cards(typesetter, pictures) {}
+    Parts(Typesetter& typesetter, const Window& window) : window(window), cards(typesetter, pictures) {}
 
     void follow(const engine::World& world);
     void keepUp(const engine::World& world);
@@ -80,7 +80,7 @@ struct SceneRenderer::Parts {
     void letGo();
     void show(const Target& target);
 
-    const Window* window;
+    const Window& window;
     PatternCache patterns;
     PictureCache pictures;
     SurfacePainter surfaces{patterns, pictures};

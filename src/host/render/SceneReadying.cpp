@@ -216,7 +216,7 @@ void SceneRenderer::Parts::startReadying(const World& world, Viewport viewport) 
     }
     // Only kept, the room is still to be drawn.
     newRoom = std::exchange(drewNewRoom, false);
-    understudies.emplace(window ? window->makeHelpers() : std::vector<Window::Helper>{}, std::move(draws));
+    understudies.emplace(window.makeHelpers(), std::move(draws));
 }
 
 /// Whatever comes next may draw with what the helpers compile for, so they finish first.

@@ -137,7 +137,7 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
     }
 }
 
-SceneRenderer::SceneRenderer(Typesetter& typesetter, const Window* window)
+SceneRenderer::SceneRenderer(Typesetter& typesetter, const Window& window)
     : parts_(std::make_unique<Parts>(typesetter, window)) {}
 
 SceneRenderer::~SceneRenderer() = default;

@@ -25,9 +25,9 @@ public:
         int draws = 0;
     };
 
-    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames. The window, if
-    /// given, lends helper contexts to ready the first room.
-    explicit SceneRenderer(Typesetter& typesetter, const Window* window = nullptr);
+    /// The typesetter, shared with the UI, must outlive it; its owner ends its frames. The window lends
+    /// helper contexts to ready the first room.
+    SceneRenderer(Typesetter& typesetter, const Window& window);
     ~SceneRenderer();
 
     /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth, and
