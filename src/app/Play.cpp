@@ -14,8 +14,8 @@
 namespace app {
 namespace {
 
-/// Unseen, the game keeps its time in a few bursts a second, and draws nothing.
-constexpr int kMinimisedFrameRate = 10;
+/// Hidden, the game keeps its time in a few bursts a second, and draws nothing.
+constexpr int kHiddenFrameRate = 10;
 
 }  // namespace
 
@@ -35,17 +35,19 @@ void play(const engine::DataFolder& data, const engine::GameFile& game, const Op
     host::FramePacer pacer;
     host::FrameWatch watch;
     for (bool first = true; !events.closeRequested() && !services.device.quitRequested; first = false) {
-        const int rate = window.isMinimised() ? kMinimisedFrameRate : services.device.targetFrameRate;
+        const int rate = window.isHidden() ? kHiddenFrameRate : services.device.targetFrameRate;
         const int steps = pacer.awaitFrame(rate);
         watch.stepping();
         events.pump();
         for (int i = 0; i < steps; ++i) world.step();
         mixer.update(world);
-        if (window.isMinimised()) continue;
+        if (events.takeExposed()) painter.invalidate();
+        if (window.isHidden()) continue;
         watch.drawing();
-        painter.paint(world, events.ring());
+        // A picture that has settled stays on the screen as it is, and costs nothing.
+        const bool drawn = painter.paint(world, events.ring());
         services.device.sceneReady = !painter.scene().readying();
-        window.present();
+        if (drawn) window.present();
         if (first) services.log.debug("First frame shown");
         if (const double gap = watch.shown(); gap > host::FrameWatch::kHitchMs)
             services.log.debug(watch.hitchLine(world.sceneName(), painter.lastFrame()));

@@ -53,6 +53,8 @@ struct Material {
     /// factors, depth writing, keywords and queue of a fade come to.
     void makeFading() { blend = Blend::Fade; }
 
+    bool operator==(const Material&) const = default;
+
     // The properties that scripts write by name. An unknown name is a Fault.
     void setNumber(std::string_view property, float value);
     void setPicture(std::string_view property, Picture picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,8 +17,13 @@ class Painter {
 public:
     Painter(const Window& window, const engine::DataFolder& data);
 
-    /// The scene, the UI, and the ring that marks a resting finger. Window::present shows the result.
-    void paint(const engine::World& world, std::optional<engine::Vec2> ring = {});
+    /// The scene, the UI, and the ring that marks a resting finger. Returns whether it drew a frame, for
+    /// Window::present to show; a frame that would look just as the last one is not drawn.
+    bool paint(const engine::World& world, std::optional<engine::Vec2> ring = {});
+    /// Has the next call draw, as when the window has lost what it showed.
+    void invalidate() { stale_ = true; }
+    /// Has each call draw everything, as for timing.
+    void drawEveryFrame(bool on);
 
     /// Blocks until the driver has really drawn the frame, so that it can be timed.
     void finish() const;
@@ -35,6 +41,12 @@ private:
     PictureCache pictures_;
     UiRenderer ui_;
     bool covered_ = false;
+
+    // Of the last frame drawn.
+    bool stale_ = true;
+    bool everyFrame_ = false;
+    Viewport viewport_;
+    std::uint64_t textureWrites_ = 0;
 };
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/render/SceneLook.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/Understudies.h"
 #include "host/render/bake/BakedLight.h"
@@ -33,6 +34,9 @@ struct Shot {
 
 /// A camera that sees every layer hides all that came before it; any other draws over that.
 std::vector<Shot> shotsOf(const engine::World& world, Viewport viewport);
+
+/// Adds the world's live sprites, texts, lines and particles that are on those layers.
+void addCards(Cards& cards, const engine::World& world, std::uint32_t layers);
 
 /// Calls `visit(picture, sampling)` for each picture that the material shows, with how it is read.
 template <class Visit>
@@ -68,7 +72,8 @@ struct SceneRenderer::Parts {
     void keepUp(const engine::World& world);
     void keepShadows(const engine::World& world);
     void dropWhatTheRoomLeft();
-    void drawFrame(const engine::World& world, const Lighting& lighting, Viewport viewport);
+    void drawFrame(const engine::World& world, const Lighting& lighting, Viewport viewport, bool same);
+    bool canPass(const engine::World& world, const Lighting& lighting, bool unseen);
     bool rehearseSome(const engine::World& world, Viewport viewport, Clock::time_point due);
     void rehearse(const engine::Material& material, int slots, const Lighting& lighting,
                   std::span<const Shot> views, int pixelsHigh);
@@ -94,6 +99,9 @@ struct SceneRenderer::Parts {
     Film film;
 
     std::vector<Shot> shots;
+    /// Of the last frame drawn in sight, or passed over.
+    SceneLook lastLook;
+    bool everyFrame = false;
     /// Of a new room behind a cover: what frames have yet to draw.
     std::vector<Rehearsal> unrehearsed;
     bool rehearsing = false;

@@ -53,15 +53,17 @@ std::set<std::string> picturesOf(std::span<Prop* const> props) {
     return paths;
 }
 
-template <class... Kinds>
+}  // namespace
+
 void addCards(Cards& cards, const World& world, std::uint32_t layers) {
     const auto add = [&](const auto& component) {
         if (layers >> component.object().layer & 1) cards.add(component);
     };
-    (world.forEachLive<Kinds>(add), ...);
+    world.forEachLive<engine::Sprite>(add);
+    world.forEachLive<engine::TextMesh>(add);
+    world.forEachLive<engine::Line>(add);
+    world.forEachLive<engine::Particles>(add);
 }
-
-}  // namespace
 
 void SceneRenderer::Parts::follow(const World& world) {
     std::vector<const engine::Mesh*> meshes;
@@ -111,8 +113,9 @@ void SceneRenderer::Parts::dropWhatTheRoomLeft() {
     returnFreedMemory();
 }
 
-void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lighting, Viewport viewport) {
-    const Vec2 shift = film.expose(viewport.width, viewport.height);
+void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lighting, Viewport viewport,
+                                     bool same) {
+    const Vec2 shift = film.expose(viewport.width, viewport.height, same);
     baked.bind(SurfacePainter::kBakedUnit);
     stats = {};
     for (const Shot& shot : shots) {
@@ -129,8 +132,7 @@ void SceneRenderer::Parts::drawFrame(const World& world, const Lighting& lightin
         silhouettes.draw(stage, view, [&](const Prop& prop) { return meshes.detailOf(prop); });
 
         cards.begin(view, lighting);
-        addCards<engine::Sprite, engine::TextMesh, engine::Line, engine::Particles>(cards, world,
-                                                                                    shot.layers);
+        addCards(cards, world, shot.layers);
         meshes.drawTransparent(cards);
         stats.triangles += meshes.stats().triangles;
         stats.draws += meshes.stats().draws;
@@ -142,17 +144,23 @@ SceneRenderer::SceneRenderer(Typesetter& typesetter, const Window& window)
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw(const World& world, Viewport viewport) {
-    if (viewport.width <= 0 || viewport.height <= 0) return;
+bool SceneRenderer::draw(const World& world, Viewport viewport) {
+    if (viewport.width <= 0 || viewport.height <= 0) return false;
+    Parts& parts = *parts_;
+    const auto shown = [&] { return std::pair(parts.film.takes(), parts.brightness); };
+    const auto before = shown();
     if (world.loadingScene()) {
-        parts_->endOpening();
-        parts_->letGo();
-    } else if (!parts_->open(world, viewport)) {
-        parts_->drawAll(world, viewport, false);
-        return;
+        parts.endOpening();
+        parts.letGo();
+    } else if (!parts.open(world, viewport)) {
+        parts.drawAll(world, viewport, false);
     }
-    parts_->show(Target(viewport));
+    return shown() != before;
 }
+
+void SceneRenderer::show(Viewport viewport) { parts_->show(Target(viewport)); }
+
+void SceneRenderer::drawEveryFrame(bool on) { parts_->everyFrame = on; }
 
 /// The next scene is built beside this one, so the textures that only this room needs go first. Until
 /// that scene comes in, its last picture stands in for it: by then nothing in it moves but the UI.
@@ -172,22 +180,33 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
     parts.keepUp(world);
     Lighting lighting = Lighting::of(world);
     lighting.bounce *= parts.baked.bounceFactor(lighting);
-    parts.keepShadows(world);
-    if (parts.shadows) parts.shadows->update(parts.stage, lighting);
-    parts.silhouettes.update(world, parts.stage);
 
     const std::vector<Shot> before = std::exchange(parts.shots, shotsOf(world, viewport));
     const bool resting = std::ranges::equal(before, parts.shots, [&](const Shot& a, const Shot& b) {
         return a.view.driftFrom(b.view) * viewport.height < 0.25f;
     });
     const engine::Steps gap = world.steps() - std::exchange(parts.drawnAt, world.steps());
-    if (!resting || gap > kLongestGap || parts.newRoom || parts.finishNext) parts.film.cut();
+    const bool cut = !resting || gap > kLongestGap || parts.newRoom || parts.finishNext;
+    const bool same = parts.canPass(world, lighting, unseen);
+    if (same && !cut && parts.film.settled() && !parts.everyFrame) {
+        parts.film.pass();
+        parts.drewNewRoom = false;
+        target.bind();
+        return;
+    }
+
+    parts.keepShadows(world);
+    if (parts.shadows) parts.shadows->update(parts.stage, lighting);
+    parts.silhouettes.update(world, parts.stage);
+    if (cut) parts.film.cut();
     if (unseen) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 1, 1);
     }
-    for (int i = parts.finishNext ? Film::kSamples : 0; i >= 0; --i) {
-        parts.drawFrame(world, lighting, viewport);
+    const int more = parts.finishNext ? Film::kSamples : 0;
+    for (int i = more; i >= 0; --i) {
+        // Those after the first of several show just what it shows.
+        parts.drawFrame(world, lighting, viewport, same || i < more);
         // Otherwise the driver would hold the triangles of all these frames at once.
         if (i > 0) glFinish();
     }
@@ -201,12 +220,20 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
         // Nor may the next frame average this one in.
         parts.film.cut();
     }
-    if (unseen) {
-        target.bind();
-    } else {
-        parts.show(target);
-    }
+    target.bind();
     parts.pictures.endFrame();
+}
+
+/// Whether the frame would show just what the last one in sight showed. Unseen frames show nothing.
+bool SceneRenderer::Parts::canPass(const World& world, const Lighting& lighting, bool unseen) {
+    if (unseen) {
+        lastLook = {};
+        return false;
+    }
+    SceneLook look = lookOf(world, stage, shots, lighting, cards);
+    const bool same = look == lastLook;
+    lastLook = std::move(look);
+    return same;
 }
 
 /// Fills the target with the film's picture, and blackens the rest of it.

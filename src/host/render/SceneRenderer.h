@@ -30,9 +30,13 @@ public:
     SceneRenderer(Typesetter& typesetter, const Window& window);
     ~SceneRenderer();
 
-    /// Fills the viewport of the bound framebuffer with what the cameras see, in order of depth, and
-    /// blackens the rest of it.
-    void draw(const engine::World& world, Viewport viewport);
+    /// Brings the picture of what the cameras see, in order of depth, up to date with the world. A frame
+    /// that would look just as the last did is not drawn. Returns whether the picture may have changed.
+    bool draw(const engine::World& world, Viewport viewport);
+    /// Fills the viewport of the bound framebuffer with that picture, and blackens the rest of it.
+    void show(Viewport viewport);
+    /// Has `draw` draw each frame, even one that would look just as the last did, as for timing.
+    void drawEveryFrame(bool on);
     /// Draws a tree that belongs to no world over what is there, fitted and in studio light.
     void drawModel(const engine::SceneObject& model, Viewport viewport, float turnDegrees);
     /// In place of `draw` while the scene is covered: goes on baking and painting. It draws only a new

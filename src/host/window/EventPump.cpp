@@ -64,7 +64,13 @@ void EventPump::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: handle(event.key); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mouse_.liftAll();
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: mouse_.liftAll(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: exposed_ = true; break;
+                default: break;
+            }
             break;
     }
 }

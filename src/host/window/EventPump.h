@@ -23,6 +23,8 @@ public:
     void pump();
 
     bool closeRequested() const { return closeRequested_; }
+    /// Whether the window has had to be shown afresh since the last call, as when it was covered.
+    bool takeExposed() { return std::exchange(exposed_, false); }
     /// Where the mouse's second finger rests.
     std::optional<engine::Vec2> ring() const { return mouse_.ring(); }
 
@@ -42,6 +44,7 @@ private:
     std::vector<std::optional<FingerId>> fingers_;
     std::optional<Gyroscope> gyroscope_;
     bool closeRequested_ = false;
+    bool exposed_ = false;
 };
 
 }  // namespace host

@@ -88,7 +88,9 @@ engine::Vec2 Window::toLogical(engine::Vec2 point) const {
     return viewport().toLogical(engine::Vec2(point.x, extent.y - point.y) * density);
 }
 
-bool Window::isMinimised() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
+bool Window::isHidden() const {
+    return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 void Window::present() { SDL_GL_SwapWindow(window_.get()); }
 

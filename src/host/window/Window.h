@@ -53,7 +53,8 @@ public:
     /// The logical pixel under a point that the desktop reports, which has y downwards.
     engine::Vec2 toLogical(engine::Vec2 point) const;
 
-    bool isMinimised() const;
+    /// Minimised or hidden, so that nothing drawn would be seen.
+    bool isHidden() const;
 
     /// Shows what has been drawn; this waits for the display where the driver allows.
     void present();

@@ -25,12 +25,14 @@ void Texture::write(const void* pixels, GLenum channels, GLenum type) {
 }
 
 void Texture::write(int x, int y, int width, int height, const void* pixels, GLenum channels, GLenum type) {
+    ++writes_;
     bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, channels, type, pixels);
 }
 
 void Texture::writeLevel(int level, const void* pixels) {
+    ++writes_;
     bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(width_ >> level, 1), std::max(height_ >> level, 1),

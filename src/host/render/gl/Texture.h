@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "host/render/gl/Handle.h"
 
 namespace host::gl {
@@ -26,7 +29,12 @@ public:
     void setFilter(GLenum shrinking, GLenum growing);
     void setWrap(GLenum wrap);
 
+    /// How many writes all textures have had: what a frame reads may have changed when this has.
+    static std::uint64_t writes() { return writes_; }
+
 private:
+    static inline std::atomic<std::uint64_t> writes_ = 0;
+
     int width_;
     int height_;
 };

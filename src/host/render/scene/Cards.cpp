@@ -155,13 +155,23 @@ void Cards::draw(const Card& card) {
     if (const engine::Sprite* sprite = card.sprite) {
         const Vec2 size = sprite->picture->size;
         pictures_.texture(*sprite->picture).bind();
-        program.set(
-            "uEmbers",
-            toVector(sprite->emberColor.withAlpha(sprite->disintegrates ? sprite->disintegration : 0)));
+        program.set("uEmbers", embersOf(*sprite));
         program.set("uGrain", size / std::sqrt(size.x * size.y));
     }
     layout_.bind();
     gl::drawTriangles(card.first, card.count);
+}
+
+Cards::Look Cards::look() const {
+    Look look{vertices_, cards_, {}};
+    for (const Card& card : cards_) {
+        if (card.sprite) look.sprites.push_back({card.sprite->picture, embersOf(*card.sprite)});
+    }
+    return look;
+}
+
+Vec4 Cards::embersOf(const engine::Sprite& sprite) {
+    return toVector(sprite.emberColor.withAlpha(sprite.disintegrates ? sprite.disintegration : 0));
 }
 
 void Cards::open(Kind kind, Turn turn, const engine::Sprite* sprite) {

@@ -39,6 +39,8 @@ public:
         int first = 0;  ///< Of its vertices.
         int count = 0;
         const engine::Sprite* sprite = nullptr;
+
+        bool operator==(const Card&) const = default;
     };
 
     /// Shares the typesetter with the UI, whose owner ends its frames.
@@ -56,12 +58,21 @@ public:
     const std::vector<Card>& send();
     void draw(const Card& card);
 
+    /// What the cards added since `begin` would draw, short of the pixels of their pictures.
+    struct Look;
+    Look look() const;
+
 private:
     struct CardVertex {
         Vec3 position;
         Vec3 uv;     ///< For a blob, from -1 to 1 across it, and then how hard its rim is.
         Vec4 color;  ///< Multiplied by its alpha; with an alpha of 0 it only adds light.
+
+        bool operator==(const CardVertex&) const = default;
     };
+
+    /// What a sprite's card reads of it as it is drawn.
+    static Vec4 embersOf(const engine::Sprite& sprite);
 
     void open(Kind kind, Turn turn, const engine::Sprite* sprite = nullptr);
     void addQuad(const std::array<CardVertex, 4>& corners);
@@ -80,6 +91,21 @@ private:
     const Lighting* lighting_ = nullptr;
     std::vector<CardVertex> vertices_;
     std::vector<Card> cards_;
+};
+
+struct Cards::Look {
+    struct Embers {
+        engine::Picture picture;
+        Vec4 embers;
+
+        bool operator==(const Embers&) const = default;
+    };
+
+    std::vector<CardVertex> vertices;
+    std::vector<Card> cards;
+    std::vector<Embers> sprites;
+
+    bool operator==(const Look&) const = default;
 };
 
 }  // namespace host

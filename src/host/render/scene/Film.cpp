@@ -5,11 +5,10 @@
 namespace host {
 
 using engine::Vec2;
+using engine::Vec4;
 
 namespace {
 
-/// One more than the samples: the oldest was shifted like the newest, so the two tell what has moved.
-constexpr int kPlates = Film::kSamples + 1;
 const Vec2 kShifts[Film::kSamples] = {
     {0.125f, 0.375f}, {-0.125f, -0.375f}, {0.375f, -0.125f}, {-0.375f, 0.125f}};
 
@@ -30,17 +29,20 @@ constexpr std::string_view kSmoothingGlsl = R"(
     }
 )";
 
+/// The frames come by shift, each weighted by whether it is one of the two most recent; so frames that
+/// show the same are summed in the same order, whichever came last.
 constexpr std::string_view kAveragingGlsl = R"(
-    uniform sampler2D uFrame0, uFrame1, uFrame2, uFrame3, uFrame4;
+    uniform sampler2D uFrame0, uFrame1, uFrame2, uFrame3, uNewest, uSpare;
+    uniform vec4 uRecent;
     uniform float uBrightness;
     void main() {
-        vec3 newest = texture(uFrame0, vScreen).rgb;
-        vec3 recent = newest + texture(uFrame1, vScreen).rgb;
-        vec3 older = texture(uFrame2, vScreen).rgb + texture(uFrame3, vScreen).rgb;
-        vec3 change = abs(newest - texture(uFrame4, vScreen).rgb);
+        vec3 change = abs(texture(uNewest, vScreen).rgb - texture(uSpare, vScreen).rgb);
         // What moves keeps to two frames, so that it leaves no trail.
         float moving = clamp((change.r + change.g + change.b) * 8.0 - 0.6, 0.0, 1.0);
-        oColor = vec4(0.5 * uBrightness * mix(recent, older, 0.5 - 0.5 * moving), 1.0);
+        vec4 weight = 0.25 + 0.25 * moving * (2.0 * uRecent - 1.0);
+        vec3 sum = weight.x * texture(uFrame0, vScreen).rgb + weight.y * texture(uFrame1, vScreen).rgb;
+        sum += weight.z * texture(uFrame2, vScreen).rgb + weight.w * texture(uFrame3, vScreen).rgb;
+        oColor = vec4(uBrightness * sum, 1.0);
     }
 )";
 
@@ -48,19 +50,26 @@ constexpr std::string_view kAveragingGlsl = R"(
 
 Film::Film() : smoothing_(kSmoothingGlsl), averaging_(kAveragingGlsl) {
     averaging_.use();
-    for (int i = 0; i < kPlates; ++i) averaging_.set(("uFrame" + std::to_string(i)).c_str(), i);
+    for (int i = 0; i < kSamples; ++i) averaging_.set(("uFrame" + std::to_string(i)).c_str(), i);
+    averaging_.set("uNewest", kSamples);
+    averaging_.set("uSpare", kSamples + 1);
+    for (int i = 0; i < kSamples; ++i) ofShift_[i] = i;
 }
 
-Vec2 Film::expose(int width, int height) {
+Vec2 Film::expose(int width, int height, bool same) {
     if (plates_.empty() || plates_[0].picture.width() != width || plates_[0].picture.height() != height) {
         plates_.clear();
         depth_.emplace(width, height, GL_DEPTH_COMPONENT24);
         for (int i = 0; i < kPlates; ++i) plates_.emplace_back(width, height, *depth_);
         cut();
     }
-    newest_ = (newest_ + 1) % kPlates;
-    plates_[newest_].begin();
-    return exposed_++ == 0 ? Vec2(0) : kShifts[exposed_ % kSamples] / Vec2(width, height);
+    alike_ = same && alike_ > 0 ? alike_ + 1 : 1;
+    ++takes_;
+    const bool first = exposed_++ == 0;
+    const int shift = static_cast<int>(exposed_ % kSamples);
+    std::swap(ofShift_[shift], spare_);
+    plates_[ofShift_[shift]].begin();
+    return first ? Vec2(0) : kShifts[shift] / Vec2(width, height);
 }
 
 void Film::rehearse(int way) {
@@ -82,14 +91,26 @@ void Film::projectAfter(long exposed, float brightness) {
         smoothing_.draw();
         return;
     }
-    for (int i = 0; i < kSamples; ++i)
-        earlier(static_cast<int>(std::min<long>(i, exposed - 1))).picture.bind(i);
-    earlier(exposed > kPlates ? kSamples : 0).picture.bind(kSamples);
+    // Until there are as many frames as shifts, the newest stand in for those still to come.
+    Vec4 recent(0);
+    for (int i = 0; i < kSamples; ++i) {
+        const int frames = static_cast<int>(std::min<long>(i, exposed - 1));
+        earlier(frames).picture.bind(shiftOf(exposed_ - i));
+        if (i < 2) recent[shiftOf(exposed_ - i)] = 1;
+    }
+    earlier(0).picture.bind(kSamples);
+    // Settled, the newest and the spare are alike where they are shifted alike, and the spare may be of
+    // another shift once frames have been passed over.
+    earlier(exposed > kPlates && !settled() ? kSamples : 0).picture.bind(kSamples + 1);
     averaging_.use();
+    averaging_.set("uRecent", recent);
     averaging_.set("uBrightness", brightness);
     averaging_.draw();
 }
 
-const Plate& Film::earlier(int frames) const { return plates_[(newest_ + kPlates - frames) % kPlates]; }
+const Plate& Film::earlier(int frames) const {
+    if (frames >= kSamples) return plates_[spare_];
+    return plates_[ofShift_[shiftOf(exposed_ - frames)]];
+}
 
 }  // namespace host

@@ -64,6 +64,8 @@ struct Lighting {
     Vec3 bounce{0};  ///< Multiplies the baked bounce.
     float exposure = 1;
 
+    bool operator==(const Lighting&) const = default;
+
     static Lighting of(const engine::World& world);
     /// For a model seen along +Z.
     static Lighting studio();

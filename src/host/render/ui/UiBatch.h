@@ -19,6 +19,8 @@ struct UiVertex {
     engine::Vec4 borderColor;
     /// Half the width and height, the corners' radius, and the width of the border or the soft edge.
     engine::Vec4 shape;
+
+    bool operator==(const UiVertex&) const = default;
 };
 
 /// How a quad is filled. With nothing set it takes the colours of its corners.
@@ -31,7 +33,8 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-/// Gathers quads, and draws each run with the same brush in one call.
+/// Gathers the quads of a frame, and draws each run with the same brush in one call. It keeps what it
+/// drew last, so that a frame that would draw just the same need not be drawn.
 class UiBatch {
 public:
     UiBatch();
@@ -40,21 +43,35 @@ public:
     void add(Brush brush, engine::Vec2 low, engine::Vec2 high, auto vertexAt) {
         add(brush, {vertexAt(low), vertexAt({high.x, low.y}), vertexAt({low.x, high.y}), vertexAt(high)});
     }
+    /// Ends the run, so that something else can be drawn between it and the next; returns how many
+    /// runs come before that.
+    int seal();
 
-    /// Draws what was added onto the window, and starts afresh.
-    void flush(Viewport viewport);
+    /// Whether what was added differs from what was drawn last.
+    bool changed() const { return vertices_ != drawnVertices_ || runs_ != drawnRuns_; }
+    /// Draws the runs from `first` up to `end` onto the window.
+    void draw(Viewport viewport, int first, int end);
+    /// Draws the runs after the last that were drawn, and starts afresh.
+    void finish(Viewport viewport);
+    /// Starts afresh, drawing nothing.
+    void discard();
 
 private:
     struct Run {
         Brush brush;
         int count = 0;
+
+        bool operator==(const Run&) const = default;
     };
 
     void add(Brush brush, const std::array<UiVertex, 4>& corners);
     const gl::Program& programFor(unsigned effects);
 
-    std::vector<UiVertex> vertices_;
-    std::vector<Run> runs_;
+    std::vector<UiVertex> vertices_, drawnVertices_;
+    std::vector<Run> runs_, drawnRuns_;
+    bool sealed_ = false;
+    int runsDrawn_ = 0;
+    bool uploaded_ = false;
     gl::Buffer buffer_;
     gl::VertexArray layout_;
     std::map<unsigned, gl::Program> programs_;

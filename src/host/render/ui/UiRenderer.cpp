@@ -1,6 +1,7 @@
 #include "host/render/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/math/Screen.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,8 @@ namespace {
 const Vec2 kScreen{engine::kScreenWidth, engine::kScreenHeight};
 constexpr float kFaintest = 0.5f / 255;
 constexpr float kRingSize = 56;
+/// Room beyond a graphic's box for its shadow, and for letters that stand out of a text's box.
+constexpr float kOverhang = 100;
 
 Placement placementOf(const Graphic& graphic, float density) {
     Placement placement{graphic.center(), glm::mat2(graphic.object().matrix()),
@@ -35,6 +38,15 @@ Placement placementOf(const Graphic& graphic, float density) {
     return placement;
 }
 
+/// Whether nothing of it can show, as of a panel that waits beyond the screen's edge.
+bool isOffScreen(const Graphic& graphic, const Placement& placement) {
+    const Vec2 half = graphic.size / 2.f;
+    const Vec2 reach =
+        glm::abs(placement.axes[0]) * half.x + glm::abs(placement.axes[1]) * half.y + kOverhang;
+    return glm::any(glm::lessThan(placement.center + reach, Vec2(0))) ||
+           glm::any(glm::greaterThan(placement.center - reach, kScreen));
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(PictureCache& pictures, Typesetter& typesetter, ModelDrawer drawModel)
@@ -47,7 +59,7 @@ void UiRenderer::arrange(const engine::World& world, Viewport viewport) {
     for (const Graphic* graphic : engine::graphicsInOrder(world)) {
         if (graphic->color.a < kFaintest || graphic->size.x <= 0 || graphic->size.y <= 0) continue;
         const Shown shown{graphic, placementOf(*graphic, density())};
-        if (glm::determinant(shown.placement.axes) == 0) continue;
+        if (glm::determinant(shown.placement.axes) == 0 || isOffScreen(*graphic, shown.placement)) continue;
         if (fillsScreen(shown)) {
             shown_.clear();
             hidesScene_ = true;
@@ -56,11 +68,27 @@ void UiRenderer::arrange(const engine::World& world, Viewport viewport) {
     }
 }
 
-void UiRenderer::draw(const engine::World& world, std::optional<Vec2> ring) {
+bool UiRenderer::compose(const engine::World& world, std::optional<Vec2> ring) {
     for (const Shown& shown : shown_) add(shown);
     addDebugLabels(world);
     if (ring) addRing(*ring);
-    batch_.flush(viewport_);
+    return batch_.changed() || inserts_ != drawnInserts_;
+}
+
+void UiRenderer::draw() {
+    int run = 0;
+    for (const Insert& insert : inserts_) {
+        batch_.draw(viewport_, run, insert.runsBefore);
+        run = insert.runsBefore;
+        drawModel_(*insert.model, insert.area, insert.turn);
+    }
+    batch_.finish(viewport_);
+    drawnInserts_ = std::exchange(inserts_, {});
+}
+
+void UiRenderer::discard() {
+    batch_.discard();
+    inserts_.clear();
 }
 
 bool UiRenderer::fillsScreen(const Shown& shown) {
@@ -91,8 +119,7 @@ void UiRenderer::add(const Shown& shown) {
             preview->size / 2.f * Vec2(glm::length(placement.axes[0]), glm::length(placement.axes[1]));
         const Viewport area = viewport_.part(placement.center - half, placement.center + half);
         if (!preview->model() || area.width == 0 || area.height == 0) return;
-        batch_.flush(viewport_);
-        drawModel_(*preview->model(), area, preview->turn());
+        inserts_.push_back({batch_.seal(), preview->model(), area, preview->turn()});
     }
 }
 

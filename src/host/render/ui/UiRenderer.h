@@ -26,13 +26,28 @@ public:
     /// Whether an opaque graphic fills the screen, so that nothing need be drawn before the UI.
     bool hidesScene() const { return hidesScene_; }
 
-    /// Draws what was arranged and, on top of it, the ring that marks a resting finger.
-    void draw(const engine::World& world, std::optional<engine::Vec2> ring);
+    /// Gathers what was arranged and, on top of it, the ring that marks a resting finger. Returns whether
+    /// that differs from what was drawn last.
+    bool compose(const engine::World& world, std::optional<engine::Vec2> ring);
+    /// Draws what was composed.
+    void draw();
+    /// Forgets what was composed, drawing nothing.
+    void discard();
 
 private:
     struct Shown {
         const engine::Graphic* graphic;
         Placement placement;
+    };
+
+    /// A model drawn in a UI element, between runs of the batch.
+    struct Insert {
+        int runsBefore;
+        const engine::SceneObject* model;
+        Viewport area;
+        float turn;
+
+        bool operator==(const Insert&) const = default;
     };
 
     bool fillsScreen(const Shown& shown);
@@ -49,6 +64,7 @@ private:
 
     Viewport viewport_;
     std::vector<Shown> shown_;
+    std::vector<Insert> inserts_, drawnInserts_;
     bool hidesScene_ = false;
 };
 
