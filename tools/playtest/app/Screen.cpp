@@ -19,6 +19,7 @@ host::Painter& Screen::painterFor(const engine::World& world) {
 void Screen::shoot(const Session& session, const std::filesystem::path& file) {
     host::Painter& painter = painterFor(session.world());
     painter.scene().finishBaking(session.world());
+    painter.invalidate();
     painter.paint(session.world(), session.mouse().ring());
     std::filesystem::create_directories(file.parent_path());
     painter.capture().save(file);
@@ -30,9 +31,9 @@ void Screen::show(const Session& session, std::string_view place) {
     const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
     watch_.drawing();
     host::Painter& painter = painterFor(session.world());
-    painter.paint(session.world(), pressing ? mouse.position() : mouse.ring());
+    const bool drawn = painter.paint(session.world(), pressing ? mouse.position() : mouse.ring());
     session.world().services().device.sceneReady = !painter.scene().readying();
-    window_->present();
+    if (drawn) window_->present();
     if (const double gap = watch_.shown(); gap > host::FrameWatch::kHitchMs)
         std::cerr << (place.empty() ? std::string_view("playtest") : place) << ": "
                   << watch_.hitchLine(session.world().sceneName(), painter.lastFrame()) << '\n';

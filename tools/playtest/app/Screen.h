@@ -20,6 +20,8 @@ public:
     /// Lets go of all that was made for the last run's world.
     void forgetWorld() { painter_.reset(); }
     host::Painter& painterFor(const engine::World& world);
+    /// Once a painter has been made.
+    host::Window& window() { return *window_; }
 
     void shoot(const Session& session, const std::filesystem::path& file);
     /// After each step, during the line at `place` of a script, if any.

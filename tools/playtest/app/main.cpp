@@ -21,6 +21,7 @@ struct Request {
 
     std::string game = "rooms";
     std::string room;
+    std::string focus;
     float monkeySeconds = 0;
     std::uint32_t seed = 1;
     bool bench = false;
@@ -49,6 +50,7 @@ void describe(CLI::App& command, Request& request) {
         ->excludes(game, room);
     auto* bench = command.add_flag("--bench", request.bench, "Measure a room")->needs(room)->excludes(monkey);
     command.add_flag("--shadows", request.shadows, "Measure with real-time shadows")->needs(bench);
+    command.add_option("--focus", request.focus, "For the bench: a spot to look at closely")->needs(bench);
 }
 
 void run(Request& request) {
@@ -72,7 +74,7 @@ void run(Request& request) {
         if (request.window) std::cout << "Frames: " << screen.frames().summary() << '\n';
     } else if (request.bench) {
         program.chooseGame(request.game);
-        bench(program, screen, request.room, request.shadows);
+        bench(program, screen, request.room, request.focus, request.shadows);
     } else if (request.monkeySeconds > 0) {
         std::string start;
         if (!request.from.empty()) {
