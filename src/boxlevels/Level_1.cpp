@@ -86,7 +86,6 @@ void Level_1::BoxOpen() {
     openLeaves(*Krishka, *Krishka2);
     blackfill->setActive(false);
     engine::playSound(object());
-    setHint(581_label);
 }
 
 }  // namespace boxlevels

@@ -10,8 +10,8 @@ public:
     void FocusOnElement(engine::SceneObject& Focus);
     void Focus();
     void PressOnBut();
-    /// The latch calls it once undone: the button is all that is left, so say so.
-    void SendHint() { setHint(580_label); }
+    /// The latch calls it once undone.
+    void SendHint() { setHint(kGenericHint); }
     void BoxPreOpen();
     void BoxOpen();
 

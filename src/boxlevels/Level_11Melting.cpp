@@ -91,6 +91,8 @@ void Level_11::Melting() {
 
 void Level_11::enterStage(int stage, engine::Color button, engine::Color light) {
     MeltState = stage;
+    // A check that was still waiting when the button was pressed may have lit it for the stage before.
+    offer({HoloBut}, false);
     HoloBut->get<engine::Sprite>().color = button;
     HoloBut->child(0).get<engine::Light>().color = light;
 }

@@ -114,7 +114,6 @@ void Level_2::BoxPreOpen() {
 void Level_2::BoxOpen() {
     openDoor(*Door, -0.2f);
     EnableBoxCollider(*Box3);
-    setHint(582_label);
 }
 
 }  // namespace boxlevels

@@ -34,12 +34,18 @@ void Level_sb1::describe(engine::Schema<Level_sb1>& schema) {
 void Level_sb1::update() {
     copyFocus();
     castDropRay();
+    // The door's and the inside's spots start off in the scene, and each takes over from the one before.
     if (inOverview()) {
         offer({Door, PaperC}, false);
-        offer({FocusHint1, FocusHint2, FocusHint3});
-        offer({FocusKeypad}, !boxPreOpened);
-        offer({FocusDoor}, boxPreOpened && !boxOpened);
-        offer({FocusInbox}, boxOpened);
+        offer({FocusHint1, FocusHint2, FocusHint3, FocusKeypad});
+        if (boxPreOpened) {
+            offer({FocusDoor});
+            offer({FocusKeypad}, false);
+        }
+        if (boxOpened) {
+            offer({FocusInbox});
+            offer({FocusDoor}, false);
+        }
     }
     const bool atDoor = CurrentFocus == "focus_door";
     if (atDoor && boxPreOpened) offer({Door});

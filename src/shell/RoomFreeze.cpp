@@ -12,28 +12,40 @@ bool staysSolid(const engine::MeshCollider& collider) {
 }  // namespace
 
 void RoomFreeze::freeze(const engine::SceneObject& room) {
+    forgetSwitched();
     for (auto* box : room.collect<engine::BoxCollider>()) {
-        if (box->enabled()) CollidersInUse.emplace_back(box);
+        if (box->enabled()) hold(*box);
     }
     for (auto* mesh : room.collect<engine::MeshCollider>()) {
-        if (mesh->enabled() && !staysSolid(*mesh)) CollidersInUse.emplace_back(mesh);
+        if (mesh->enabled() && !staysSolid(*mesh)) hold(*mesh);
     }
     for (auto* body : room.collect<engine::Body>()) {
         if (body->gravity && !body->kinematic) RigidsInUse.emplace_back(body);
     }
-    hold(true);
+    holdBodies(true);
 }
 
 void RoomFreeze::restore() {
-    hold(false);
+    // A collider switched off by the room while it was held would otherwise come back on.
+    forgetSwitched();
+    for (const Held& held : CollidersInUse) held.collider->setEnabled(true);
+    holdBodies(false);
     CollidersInUse.clear();
     RigidsInUse.clear();
 }
 
-void RoomFreeze::hold(bool held) const {
-    for (const auto& collider : CollidersInUse) {
-        if (collider) collider->setEnabled(!held);
-    }
+void RoomFreeze::hold(engine::Collider& collider) {
+    collider.setEnabled(false);
+    CollidersInUse.push_back({&collider, collider.switchCount()});
+}
+
+void RoomFreeze::forgetSwitched() {
+    std::erase_if(CollidersInUse, [](const Held& held) {
+        return !held.collider || held.collider->switchCount() != held.switches;
+    });
+}
+
+void RoomFreeze::holdBodies(bool held) const {
     for (const auto& body : RigidsInUse) {
         if (!body) continue;
         body->gravity = !held;

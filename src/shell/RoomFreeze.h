@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Body.h"
@@ -7,7 +8,8 @@
 
 namespace shell {
 
-/// Holds a room still behind an overlay. It remembers what it switched off, and gives back just that.
+/// Holds a room still behind an overlay. It remembers what it switched off, and gives back just that:
+/// a collider that the room itself switches meanwhile, on or off, stays as the room left it.
 class RoomFreeze {
 public:
     /// A second freeze adds what has been switched on since the first.
@@ -15,9 +17,18 @@ public:
     void restore();
 
 private:
-    void hold(bool held) const;
+    /// A collider that the freeze switched off, with its count of switches just after.
+    struct Held {
+        engine::Ref<engine::Collider> collider;
+        std::uint32_t switches;
+    };
 
-    std::vector<engine::Ref<engine::Collider>> CollidersInUse;
+    void hold(engine::Collider& collider);
+    /// Lets go of the colliders that the room has switched since they were held.
+    void forgetSwitched();
+    void holdBodies(bool held) const;
+
+    std::vector<Held> CollidersInUse;
     std::vector<engine::Ref<engine::Body>> RigidsInUse;
 };
 

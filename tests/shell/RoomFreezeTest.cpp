@@ -49,5 +49,44 @@ TEST(RoomFreeze, GivesBackExactlyWhatItTook) {
     EXPECT_FALSE(solid("solid"));
 }
 
+// A room that switches a collider behind an overlay, as a button does when it starts a cut-scene,
+// means it to stay so when the overlay goes.
+TEST(RoomFreeze, LeavesWhatTheRoomSwitchedMeanwhileAsTheRoomLeftIt) {
+    tests::TestWorld test(R"(
+- name: room
+  children:
+    - {name: off, BoxCollider: {size: 1}}
+    - {name: offTwice, BoxCollider: {size: 1}}
+    - {name: offAndOn, BoxCollider: {size: 1}}
+    - {name: offBeforeSecond, BoxCollider: {size: 1}}
+    - {name: onBeforeSecond, BoxCollider: {size: 1}}
+    - {name: untouched, BoxCollider: {size: 1}}
+)");
+    const auto on = [&](const char* name) { return test.get<engine::Collider>(name).enabled(); };
+    const auto turn = [&](const char* name, bool enabled) {
+        test.get<engine::Collider>(name).setEnabled(enabled);
+    };
+    RoomFreeze freeze;
+    freeze.freeze(test.object("room"));
+    turn("off", false);
+    turn("offTwice", false);
+    turn("offTwice", false);
+    turn("offAndOn", false);
+    turn("offAndOn", true);
+    turn("offBeforeSecond", false);
+    turn("onBeforeSecond", true);
+    freeze.freeze(test.object("room"));
+    EXPECT_FALSE(on("onBeforeSecond"));
+    freeze.restore();
+
+    for (const char* name : {"off", "offTwice", "offBeforeSecond"}) EXPECT_FALSE(on(name)) << name;
+    for (const char* name : {"offAndOn", "onBeforeSecond", "untouched"}) EXPECT_TRUE(on(name)) << name;
+
+    freeze.freeze(test.object("room"));
+    freeze.restore();
+    EXPECT_FALSE(on("off"));
+    EXPECT_TRUE(on("untouched"));
+}
+
 }  // namespace
 }  // namespace shell

@@ -16,6 +16,7 @@ World& Component::world() const {
 }
 
 void Component::setEnabled(bool enabled) {
+    ++switches_;
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (object_) refreshLive();

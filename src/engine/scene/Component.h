@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    /// Counts the calls of setEnabled, also those that change nothing, so that whoever switched the
+    /// component can tell whether anyone has switched it since.
+    std::uint32_t switchCount() const { return switches_; }
     bool isLive() const { return live_; }
 
     /// It leaves its object at the end of the step.
@@ -97,6 +101,7 @@ private:
     void refreshLive();
 
     SceneObject* object_ = nullptr;
+    std::uint32_t switches_ = 0;
     bool enabled_ = true;
     bool live_ = false;
     bool awake_ = false;
