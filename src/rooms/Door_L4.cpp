@@ -46,9 +46,17 @@ void Door_L4::describe(engine::Schema<Door_L4>& schema) {
 void Door_L4::start() { setHint(226_label); }
 
 void Door_L4::update() {
-    const bool inPlay = followPlayer();
-    if (inPlay && inOverview()) offer({FocusTV, FocusHandle, FocusBook, FocusKeypad});
-    TVControls(inPlay && TvIsOn && CurrentFocus == "focus_tv");
+    if (!followPlayer()) {
+        TVControls(false);
+        return;
+    }
+    if (inOverview()) {
+        offer({FocusTV, FocusHandle, FocusBook, FocusKeypad});
+        TVControls(false);
+    }
+    // Any other spot leaves the buttons as they are, so that the remote stays in hand while the keypad
+    // is framed from the television.
+    if (CurrentFocus == "focus_tv" && TvIsOn) TVControls(true);
 }
 
 void Door_L4::FocusOnElement(engine::SceneObject& Focus) { focusByTable(Focus, kSpots); }
