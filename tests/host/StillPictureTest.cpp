@@ -1,7 +1,9 @@
 #include <SDL_video.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,12 +102,18 @@ TEST(StillPicture, ShowsEachChangeOnTheNextFrameJustAsDrawingEveryFrameWould) {
         ASSERT_TRUE(room.frame()) << "the change is drawn at once";
         EXPECT_FALSE(room.shown == settled);
         EXPECT_TRUE(room.shown == room.afresh);
-        for (int frame = 0; frame < 20; ++frame) {
+        // Light baked again after a move may come in a while later, and be drawn then.
+        int still = 0;
+        for (int frame = 0; frame < 3000 && still < 30; ++frame) {
             if (room.frame()) {
+                still = 0;
                 ASSERT_TRUE(room.shown == room.afresh) << "on frame " << frame;
+            } else {
+                ++still;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
-        EXPECT_FALSE(room.frame()) << "it settles again";
+        EXPECT_EQ(still, 30) << "it settles again";
         EXPECT_TRUE(room.shown == room.afresh);
     }
 }
@@ -119,9 +127,12 @@ TEST(StillPicture, ShowsADimmedLampOnTheNextFrame) {
     room.get<engine::Light>("lamp").intensity = 1;
     ASSERT_TRUE(room.frame());
     EXPECT_FALSE(room.shown == settled);
-    for (int frame = 0; frame < 600 && room.frame(); ++frame) {
+    int still = 0;
+    for (int frame = 0; frame < 3000 && still < 30; ++frame) {
+        still = room.frame() ? 0 : still + 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_FALSE(room.frame()) << "it settles again";
+    EXPECT_EQ(still, 30) << "it settles again";
 }
 
 TEST(StillPicture, ShowsAResizedWindowOnTheNextFrame) {

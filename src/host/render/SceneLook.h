@@ -18,24 +18,13 @@ namespace host {
 
 struct Shot;
 
-/// All that a frame of the scene is drawn from but the shapes, which make another prop when they change,
-/// and the pixels of textures, which count as changed whenever any texture has been written. Two frames
-/// of equal looks make equal pictures, so the second need not be drawn.
+/// All that a frame of the scene is drawn from: the props as the stage has followed them, which it counts
+/// in its revision; the pixels of textures, which count as changed whenever any texture has been written;
+/// and the rest, here. Two frames of equal looks make equal pictures, so the second need not be drawn.
 ///
 /// It is taken from what the renderer reads, not from what scripts say they have changed: no component
 /// has to tell of its changes for the picture to stay true.
 struct SceneLook {
-    struct Part {
-        const Prop* prop;
-        Mat4 pose;
-        engine::Color tint;
-        const engine::Material* material;
-        int layer;
-        bool castsShadow;
-
-        bool operator==(const Part&) const = default;
-    };
-
     struct Beam {
         const engine::Projector* projector;
         Mat4 pose;
@@ -55,7 +44,7 @@ struct SceneLook {
     };
 
     std::vector<Sight> sights;
-    std::vector<Part> parts;
+    std::uint64_t stage = 0;
     /// Copies, as scripts may write to a material that the scene shares.
     std::vector<std::pair<const engine::Material*, engine::Material>> materials;
     Lighting lighting;
@@ -67,8 +56,9 @@ struct SceneLook {
     bool operator==(const SceneLook&) const = default;
 };
 
-/// Of the stage as it has just followed the world. Leaves `cards` begun on the last shot.
-SceneLook lookOf(const engine::World& world, const Stage& stage, std::span<const Shot> shots,
-                 const Lighting& lighting, Cards& cards);
+/// Of the stage as it has just followed the world, into a look that may hold an older one, whose room it
+/// reuses: this is taken every frame. Leaves `cards` begun on the last shot.
+void takeLook(SceneLook& look, const engine::World& world, const Stage& stage, std::span<const Shot> shots,
+              const Lighting& lighting, Cards& cards);
 
 }  // namespace host

@@ -69,7 +69,8 @@ struct SceneRenderer::Parts {
     Parts(Typesetter& typesetter, const Window& window) : window(window), cards(typesetter, pictures) {}
 
     void follow(const engine::World& world);
-    void keepUp(const engine::World& world);
+    /// Returns the lighting of the world as it stands.
+    Lighting keepUp(const engine::World& world);
     void keepShadows(const engine::World& world);
     void dropWhatTheRoomLeft();
     void drawFrame(const engine::World& world, const Lighting& lighting, Viewport viewport, bool same);
@@ -95,12 +96,13 @@ struct SceneRenderer::Parts {
     std::optional<ShadowMaps> shadows;
     Studio studio{patterns, surfaces, cards};
     Stage stage;
+    std::vector<const engine::Mesh*> meshes;  ///< Room for the world's meshes, filled by each follow.
     BakedLight baked;
     Film film;
 
     std::vector<Shot> shots;
-    /// Of the last frame drawn in sight, or passed over.
-    SceneLook lastLook;
+    /// Of the last frame drawn in sight, or passed over; and room for the next.
+    SceneLook lastLook, nextLook;
     bool everyFrame = false;
     /// Of a new room behind a cover: what frames have yet to draw.
     std::vector<Rehearsal> unrehearsed;

@@ -66,7 +66,7 @@ void addCards(Cards& cards, const World& world, std::uint32_t layers) {
 }
 
 void SceneRenderer::Parts::follow(const World& world) {
-    std::vector<const engine::Mesh*> meshes;
+    meshes.clear();
     world.forEachLive<engine::Mesh>([&](const engine::Mesh& mesh) { meshes.push_back(&mesh); });
     stage.update(meshes, world.steps());
     const bool anotherRoom = baked.makeRoom(stage);
@@ -93,9 +93,11 @@ void SceneRenderer::Parts::follow(const World& world) {
     stage.upload();
 }
 
-void SceneRenderer::Parts::keepUp(const World& world) {
+Lighting SceneRenderer::Parts::keepUp(const World& world) {
     follow(world);
-    baked.update(stage, Lighting::of(world).lamps, world.steps());
+    Lighting lighting = Lighting::of(world);
+    baked.update(stage, lighting.lamps, world.steps());
+    return lighting;
 }
 
 void SceneRenderer::Parts::keepShadows(const World& world) {
@@ -177,8 +179,7 @@ void SceneRenderer::Parts::drawAll(const World& world, Viewport viewport, bool u
     parts.letGone = false;
     const Target target(viewport);
 
-    parts.keepUp(world);
-    Lighting lighting = Lighting::of(world);
+    Lighting lighting = parts.keepUp(world);
     lighting.bounce *= parts.baked.bounceFactor(lighting);
 
     const std::vector<Shot> before = std::exchange(parts.shots, shotsOf(world, viewport));
@@ -230,10 +231,9 @@ bool SceneRenderer::Parts::canPass(const World& world, const Lighting& lighting,
         lastLook = {};
         return false;
     }
-    SceneLook look = lookOf(world, stage, shots, lighting, cards);
-    const bool same = look == lastLook;
-    lastLook = std::move(look);
-    return same;
+    takeLook(nextLook, world, stage, shots, lighting, cards);
+    std::swap(nextLook, lastLook);
+    return nextLook == lastLook;
 }
 
 /// Fills the target with the film's picture, and blackens the rest of it.

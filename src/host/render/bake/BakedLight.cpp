@@ -18,6 +18,9 @@ constexpr Steps kSettling = 15;
 /// Something on the move is traced again after going so far, but not more often than this.
 constexpr float kStride = 0.04f;
 constexpr Steps kStrideSteps = 12;
+/// With no bake under way, looking over every prop for what has changed is most of a still frame's work.
+/// A change can wait this long for it, as its bake takes many steps more.
+constexpr Steps kReviewSteps = 8;
 constexpr int kFadeFrames = 6;
 
 bool isMoving(const Prop& prop, Steps now) { return now - prop.movedAt < kSettling; }
@@ -63,7 +66,10 @@ void BakedLight::update(Stage& stage, const std::vector<Lamp>& lamps, Steps now)
     watchLamps(lamps, now);
     if (isDone(running_)) collect(stage);
     if (fadeFramesLeft_ > 0) fade(1);
-    if (!running_.valid() && fadeFramesLeft_ == 0) startIfNeeded(stage, now);
+    if (!running_.valid() && fadeFramesLeft_ == 0 && now - reviewedAt_ >= kReviewSteps) {
+        reviewedAt_ = now;
+        startIfNeeded(stage, now);
+    }
 }
 
 void BakedLight::finish(Stage& stage, const std::vector<Lamp>& lamps, Steps now) {

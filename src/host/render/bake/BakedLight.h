@@ -61,6 +61,7 @@ private:
     std::atomic<bool> cancelled_ = false;
     std::future<std::vector<Lightmap::Developed>> running_;
     engine::Steps startedAt_ = Prop::kLongAgo;
+    engine::Steps reviewedAt_ = Prop::kLongAgo;
     std::vector<Lightmap::Developed> fading_;
     int fadeFramesLeft_ = 0;
 };

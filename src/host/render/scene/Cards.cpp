@@ -162,12 +162,13 @@ void Cards::draw(const Card& card) {
     gl::drawTriangles(card.first, card.count);
 }
 
-Cards::Look Cards::look() const {
-    Look look{vertices_, cards_, {}};
+void Cards::look(Look& into) const {
+    into.vertices = vertices_;
+    into.cards = cards_;
+    into.sprites.clear();
     for (const Card& card : cards_) {
-        if (card.sprite) look.sprites.push_back({card.sprite->picture, embersOf(*card.sprite)});
+        if (card.sprite) into.sprites.push_back({card.sprite->picture, embersOf(*card.sprite)});
     }
-    return look;
 }
 
 Vec4 Cards::embersOf(const engine::Sprite& sprite) {

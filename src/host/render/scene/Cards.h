@@ -58,9 +58,10 @@ public:
     const std::vector<Card>& send();
     void draw(const Card& card);
 
-    /// What the cards added since `begin` would draw, short of the pixels of their pictures.
+    /// What the cards added since `begin` would draw, short of the pixels of their pictures. It is copied
+    /// into a look that may hold an older one, whose room it reuses.
     struct Look;
-    Look look() const;
+    void look(Look& into) const;
 
 private:
     struct CardVertex {

@@ -61,22 +61,43 @@ bool Prop::blocksLight() const {
 
 void Stage::update(std::span<const engine::Mesh* const> meshes, engine::Steps now) {
     for (Prop* prop : live_) prop->live = false;
+    std::swap(live_, lastLive_);
     live_.clear();
+    bool changed = false;
     for (const engine::Mesh* mesh : meshes) {
-        if (mesh->geometry().vertices.empty()) continue;
-        Prop*& prop = byMesh_[mesh];
-        // A mesh that has changed its shape is another prop, and its old one is hidden.
-        if (!prop || !prop->mesh || prop->model != mesh->model()) {
-            prop = &props_.emplace_back();
-            prop->mesh = mesh;
+        // The meshes mostly come in the order that they came in last time, which spares looking them up.
+        const std::size_t place = live_.size();
+        Prop* prop =
+            place < lastLive_.size() && lastLive_[place]->mesh.get() == mesh ? lastLive_[place] : nullptr;
+        if (!prop || prop->model != mesh->model()) {
+            if (mesh->geometry().vertices.empty()) continue;
+            prop = &propOf(*mesh);
+            changed = true;
         }
-        follow(*prop, now);
+        changed |= follow(*prop, now);
         prop->live = true;
         live_.push_back(prop);
     }
+    if (!changed && live_.size() == lastLive_.size()) return;
+
+    ++revision_;
+    materials_.clear();
+    for (const Prop* prop : live_) materials_.push_back(prop->material_);
+    std::ranges::sort(materials_);
+    materials_.erase(std::ranges::unique(materials_).begin(), materials_.end());
 }
 
-void Stage::follow(Prop& prop, engine::Steps now) {
+Prop& Stage::propOf(const engine::Mesh& mesh) {
+    Prop*& prop = byMesh_[&mesh];
+    // A mesh that has changed its shape is another prop, and its old one is hidden.
+    if (!prop || !prop->mesh || prop->model != mesh.model()) {
+        prop = &props_.emplace_back();
+        prop->mesh = &mesh;
+    }
+    return *prop;
+}
+
+bool Stage::follow(Prop& prop, engine::Steps now) {
     const engine::Mesh& mesh = *prop.mesh;
     const engine::SceneObject& object = mesh.object();
     const bool isNew = !prop.model;
@@ -104,12 +125,20 @@ void Stage::follow(Prop& prop, engine::Steps now) {
     prop.stale |= prop.tint_ != mesh.tint || prop.grained_ != grained;
     prop.tint_ = mesh.tint;
     prop.grained_ = grained;
+
+    const bool changed = prop.stale || prop.material_ != mesh.sharedMaterial().get() ||
+                         prop.layer_ != object.layer || prop.castsShadow_ != mesh.castsShadow;
+    prop.material_ = mesh.sharedMaterial().get();
+    prop.layer_ = object.layer;
+    prop.castsShadow_ = mesh.castsShadow;
+    return changed;
 }
 
 void Stage::dropHidden() {
     std::erase_if(props_, [](const Prop& prop) { return !prop.live; });
     byMesh_.clear();
     live_.clear();
+    lastLive_.clear();
     vertexCount_ = capacity_ = 0;
     for (Prop& prop : props_) {
         byMesh_[prop.mesh.get()] = &prop;

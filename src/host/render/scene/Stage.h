@@ -45,6 +45,10 @@ private:
     Mat4 firstPose_{1};  ///< Patterns are lined up with the world here, and then move with the mesh.
     engine::Color tint_;
     bool grained_ = false;
+    // What else it is drawn by, to tell when that changes.
+    const engine::Material* material_ = nullptr;
+    int layer_ = 0;
+    bool castsShadow_ = true;
 };
 
 /// Keeps the vertices of all meshes in one buffer, in the world's space. Any set of them can then be
@@ -71,6 +75,10 @@ public:
 
     std::deque<Prop>& props() { return props_; }
     std::span<Prop* const> live() const { return live_; }
+    /// Changes whenever a live prop comes or goes, moves, or changes its tint, material, layer or shadow.
+    std::uint64_t revision() const { return revision_; }
+    /// Those of the live props, each once.
+    std::span<const engine::Material* const> materials() const { return materials_; }
 
     // A pass lists its triangles, sends the list, and draws stretches of it.
     void beginList() { indices_.clear(); }
@@ -80,12 +88,18 @@ public:
     void draw(Range range) const;
 
 private:
-    void follow(Prop& prop, engine::Steps now);
+    /// That of the mesh, or a new one for a mesh that is new or has changed its shape.
+    Prop& propOf(const engine::Mesh& mesh);
+    /// Returns whether anything that the prop is drawn by has changed.
+    bool follow(Prop& prop, engine::Steps now);
     void write(Prop& prop);
 
     std::deque<Prop> props_;
     std::unordered_map<const engine::Mesh*, Prop*> byMesh_;
     std::vector<Prop*> live_;
+    std::vector<Prop*> lastLive_;  ///< Those of the last update, and then room for the next.
+    std::uint64_t revision_ = 0;
+    std::vector<const engine::Material*> materials_;
 
     std::uint32_t vertexCount_ = 0;
     std::uint32_t capacity_ = 0;
