@@ -1,6 +1,7 @@
 #include "host/render/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/math/Screen.h"
@@ -25,16 +26,17 @@ constexpr float kRingSize = 56;
 /// Room beyond a graphic's box for its shadow, and for letters that stand out of a text's box.
 constexpr float kOverhang = 100;
 
-Placement placementOf(const Graphic& graphic, float density) {
+/// Where it is drawn, shrunk and tinted within any of the buttons that are held down.
+Placement placementOf(const Graphic& graphic, float density, std::span<const engine::Button* const> pressed) {
     Placement placement{graphic.center(), glm::mat2(graphic.object().matrix()),
                         engine::kWhite.withAlpha(graphic.color.a), density};
-    graphic.world().forEachLive<engine::Button>([&](const engine::Button& button) {
-        if (!button.isPressed() || !graphic.object().isWithin(button.object())) return;
-        const Vec2 middle = button.object().get<Graphic>().center();
-        placement.center = middle + (placement.center - middle) * button.pressedScale;
-        placement.axes *= button.pressedScale;
-        placement.tint = button.pressedTint.withAlpha(button.pressedTint.a * graphic.color.a);
-    });
+    for (const engine::Button* button : pressed) {
+        if (!graphic.object().isWithin(button->object())) continue;
+        const Vec2 middle = button->object().get<Graphic>().center();
+        placement.center = middle + (placement.center - middle) * button->pressedScale;
+        placement.axes *= button->pressedScale;
+        placement.tint = button->pressedTint.withAlpha(button->pressedTint.a * graphic.color.a);
+    }
     return placement;
 }
 
@@ -56,9 +58,13 @@ void UiRenderer::arrange(const engine::World& world, Viewport viewport) {
     viewport_ = viewport;
     shown_.clear();
     hidesScene_ = false;
+    std::vector<const engine::Button*> pressed;
+    world.forEachLive<engine::Button>([&](const engine::Button& button) {
+        if (button.isPressed()) pressed.push_back(&button);
+    });
     for (const Graphic* graphic : engine::graphicsInOrder(world)) {
         if (graphic->color.a < kFaintest || graphic->size.x <= 0 || graphic->size.y <= 0) continue;
-        const Shown shown{graphic, placementOf(*graphic, density())};
+        const Shown shown{graphic, placementOf(*graphic, density(), pressed)};
         if (glm::determinant(shown.placement.axes) == 0 || isOffScreen(*graphic, shown.placement)) continue;
         if (fillsScreen(shown)) {
             shown_.clear();
