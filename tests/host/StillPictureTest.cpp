@@ -59,10 +59,6 @@ struct TwoPainters : tests::TestWorld {
     Bitmap shown{0, 0}, afresh{0, 0};
 };
 
-bool operator==(const Bitmap& a, const Bitmap& b) {
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
 TEST(StillPicture, SettlesOnWhatDrawingEveryFrameShows) {
     TwoPainters room;
     EXPECT_LT(room.settle(), 12) << "the averaged frames are all drawn soon";

@@ -9,6 +9,18 @@
 #include "playtest/Failure.h"
 
 namespace playtest {
+namespace {
+
+/// Drawing a passed frame afresh costs as much as any frame, so only some are.
+constexpr long kPassesBetweenChecks = 4;
+
+/// The ring of the second finger; or, while the first is down, where it is.
+std::optional<engine::Vec2> ringOf(const Session& session) {
+    const engine::MouseFingers& mouse = session.mouse();
+    return mouse.held(engine::MouseFingers::Button::Left) ? mouse.position() : mouse.ring();
+}
+
+}  // namespace
 
 host::Painter& Screen::painterFor(const engine::World& world) {
     if (!window_) window_.emplace(host::WindowOptions{.hidden = !visible_});
@@ -27,11 +39,9 @@ void Screen::shoot(const Session& session, const std::filesystem::path& file) {
 
 void Screen::show(const Session& session, std::string_view place) {
     if (--stepsToNextFrame_ > 0) return;
-    const engine::MouseFingers& mouse = session.mouse();
-    const bool pressing = mouse.held(engine::MouseFingers::Button::Left);
     watch_.drawing();
     host::Painter& painter = painterFor(session.world());
-    const bool drawn = painter.paint(session.world(), pressing ? mouse.position() : mouse.ring());
+    const bool drawn = painter.paint(session.world(), ringOf(session));
     session.world().services().device.sceneReady = !painter.scene().readying();
     if (drawn) window_->present();
     if (const double gap = watch_.shown(); gap > host::FrameWatch::kHitchMs)
@@ -46,6 +56,23 @@ void Screen::show(const Session& session, std::string_view place) {
     if (!pacer_) pacer_.emplace();
     stepsToNextFrame_ = pacer_->awaitFrame(session.world().services().device.targetFrameRate);
     watch_.stepping();
+}
+
+void Screen::watchStill(const Session& session) {
+    const engine::World& world = session.world();
+    const bool first = !painter_;
+    host::Painter& painter = painterFor(world);
+    // The first room would otherwise come out of the dark as helpers compile, in frames of their own.
+    if (first) painter.scene().finishBaking(world);
+    const bool drawn = painter.paint(world, ringOf(session));
+    world.services().device.sceneReady = !painter.scene().readying();
+    if (drawn || ++passes_ % kPassesBetweenChecks != 0) return;
+
+    const host::Bitmap shown = painter.capture();
+    painter.drawEveryFrame(true);
+    painter.paint(world, ringOf(session));
+    painter.drawEveryFrame(false);
+    if (painter.capture() != shown) fail("the picture had changed, but the frame was passed over");
 }
 
 }  // namespace playtest

@@ -26,6 +26,9 @@ public:
     void shoot(const Session& session, const std::filesystem::path& file);
     /// After each step, during the line at `place` of a script, if any.
     void show(const Session& session, std::string_view place);
+    /// After each step, in place of `show`: paints to memory, and fails when a frame that was passed over
+    /// would not have looked just as the one shown.
+    void watchStill(const Session& session);
     /// Of the frames that show has drawn.
     const host::FrameWatch& frames() const { return watch_; }
 
@@ -37,6 +40,7 @@ private:
     std::optional<host::FramePacer> pacer_;
     host::FrameWatch watch_;
     int stepsToNextFrame_ = 0;
+    long passes_ = 0;
 };
 
 }  // namespace playtest

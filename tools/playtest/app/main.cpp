@@ -18,6 +18,7 @@ struct Request {
     std::filesystem::path shots;
     std::filesystem::path from;
     bool window = false;
+    bool still = false;
 
     std::string game = "rooms";
     std::string room;
@@ -36,7 +37,9 @@ void describe(CLI::App& command, Request& request) {
     command.add_option("--lang", options.language, "The system language")
         ->check(CLI::IsMember({"en", "ru", "kk"}));
     command.add_option("--shots", request.shots, "Where `shot` puts its pictures")->type_name("DIR");
-    command.add_flag("--window", request.window, "Watch it play, in real time");
+    auto* window = command.add_flag("--window", request.window, "Watch it play, in real time");
+    command.add_flag("--still", request.still, "Check that no frame passed over hides a change")
+        ->excludes(window);
 
     auto* monkey =
         command.add_option("--monkey", request.monkeySeconds, "Play at random for so many game seconds");
@@ -61,6 +64,8 @@ void run(Request& request) {
         request.options.afterStep = [&](const playtest::Session& session) {
             screen.show(session, runner ? runner->place() : "");
         };
+    if (request.still)
+        request.options.afterStep = [&](const playtest::Session& session) { screen.watchStill(session); };
     if (!request.shots.empty()) {
         request.options.shoot = [&](const playtest::Session& session, const std::string& name) {
             screen.shoot(session, request.shots / (name + ".png"));

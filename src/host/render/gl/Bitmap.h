@@ -38,6 +38,8 @@ struct Bitmap {
     int width;
     int height;
     std::vector<Pixel> pixels;
+
+    bool operator==(const Bitmap&) const = default;
 };
 
 }  // namespace host
