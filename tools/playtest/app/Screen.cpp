@@ -3,9 +3,11 @@
 #include <SDL_events.h>
 #include <SDL_quit.h>
 
+#include <cstdint>
 #include <iostream>
 
 #include "engine/services/Services.h"
+#include "host/render/gl/Texture.h"
 #include "playtest/Failure.h"
 
 namespace playtest {
@@ -69,10 +71,15 @@ void Screen::watchStill(const Session& session) {
     if (drawn || ++passes_ % kPassesBetweenChecks != 0) return;
 
     const host::Bitmap shown = painter.capture();
+    const std::uint64_t writes = host::gl::Texture::writes();
     painter.drawEveryFrame(true);
     painter.paint(world, ringOf(session));
     painter.drawEveryFrame(false);
-    if (painter.capture() != shown) fail("the picture had changed, but the frame was passed over");
+    // Baked light and patterns come in from other threads, and one that came in just now shows in the
+    // frame drawn afresh but not in the one passed over. Play would draw the next frame for it anyway.
+    const bool arrived = host::gl::Texture::writes() != writes;
+    if (!arrived && painter.capture() != shown)
+        fail("the picture had changed, but the frame was passed over");
 }
 
 }  // namespace playtest
