@@ -1,5 +1,7 @@
 #include "camera/VeskOrbitCam.h"
 
+#include <cmath>
+
 #include "engine/data/Registration.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
@@ -14,6 +16,21 @@ using engine::Vec3;
 
 Quat yawBy(float degrees) { return engine::rotationAbout(engine::kUp, degrees); }
 Quat pitchBy(float degrees) { return engine::rotationAbout(engine::kRight, degrees); }
+
+/// An ease that covers a share of the way each step never arrives. Toward an angle of 0 the rest shrinks
+/// for many seconds after the view looks still, each step a new picture to draw; so the last hundred
+/// thousandth of a radian, a hundredth of a pixel, is skipped.
+constexpr float kUnseenRadians = 1e-5f;
+
+float arrive(float eased, float target, float unseen = glm::degrees(kUnseenRadians)) {
+    return std::abs(eased - target) < unseen ? target : eased;
+}
+
+Quat arrive(Quat eased, Quat target) {
+    // Half the angle between them is the length of the difference's axis part, which is exact when small.
+    const Quat rest = glm::conjugate(eased) * target;
+    return glm::length(Vec3(rest.x, rest.y, rest.z)) < kUnseenRadians / 2 ? target : eased;
+}
 
 }  // namespace
 
@@ -133,20 +150,24 @@ void VeskOrbitCam::followPivot() {
             itsCurrentLinkRotation[i], angles[i], itsLinkRotationVelocity[i], 1 / rate, frameTime());
     }
     const Quat rotation = itsRoot.itsLinkTargetRotation ? pivot.rotation() : engine::kNoRotation;
-    itsLinkRotationQuaternion = engine::slerp(itsLinkRotationQuaternion, rotation, frameTime() * rate);
+    itsLinkRotationQuaternion =
+        arrive(engine::slerp(itsLinkRotationQuaternion, rotation, frameTime() * rate), rotation);
 }
 
 Quat VeskOrbitCam::easeAngles(float tilt) {
     const float yawRate = itsInput.itsXAxisSensitivity * frameTime();
     const float pitchRate = itsInput.itsYAxisSensitivity * frameTime();
     const float pitch = itsTargetRotationUpDown - tilt;
-    itsRotationLeftRight = engine::lerp(itsRotationLeftRight, itsTargetRotationLeftRight, yawRate * 5);
-    itsRotationUpDown = engine::lerp(itsRotationUpDown, pitch, pitchRate * 5);
+    itsRotationLeftRight = arrive(engine::lerp(itsRotationLeftRight, itsTargetRotationLeftRight, yawRate * 5),
+                                  itsTargetRotationLeftRight);
+    itsRotationUpDown = arrive(engine::lerp(itsRotationUpDown, pitch, pitchRate * 5), pitch);
     if (!itsRotation.itsUseQuaternions) return yawBy(itsRotationLeftRight) * pitchBy(itsRotationUpDown);
 
-    itsRotationHorizontal = engine::slerp(itsRotationHorizontal, yawBy(itsTargetRotationLeftRight),
-                                          itsRoot.itsLinkTargetRotationSpeed * frameTime());
-    itsRotationVertical = engine::slerp(itsRotationVertical, pitchBy(pitch), pitchRate * 10);
+    const Quat yaw = yawBy(itsTargetRotationLeftRight);
+    const Quat tip = pitchBy(pitch);
+    itsRotationHorizontal = arrive(
+        engine::slerp(itsRotationHorizontal, yaw, itsRoot.itsLinkTargetRotationSpeed * frameTime()), yaw);
+    itsRotationVertical = arrive(engine::slerp(itsRotationVertical, tip, pitchRate * 10), tip);
     return itsRotationHorizontal * itsRotationVertical;
 }
 
@@ -162,7 +183,9 @@ void VeskOrbitCam::easeZoom() {
         }
     }
     const float rate = itsTargetZoom > itsCollisionZoom ? 20 : itsZoom.itsZoomSpeed * 10;
-    itsCurrentZoom = engine::lerp(itsCurrentZoom, itsCollisionZoom, rate * frameTime());
+    // A distance moves the picture's edges by its share of the zoom.
+    itsCurrentZoom = arrive(engine::lerp(itsCurrentZoom, itsCollisionZoom, rate * frameTime()),
+                            itsCollisionZoom, kUnseenRadians * itsCollisionZoom);
 }
 
 void VeskOrbitCam::LookAtTarget(bool theInit) {

@@ -73,6 +73,22 @@ TEST_F(OrbitCamera, StepsBackThroughOneLevelOfNesting) {
     EXPECT_FALSE(test.object("back").isActive());
 }
 
+// The eases cover a share of the way each step, and toward a yaw of 0 the rest would shrink for many seconds
+// more, each step a new picture to draw.
+TEST_F(OrbitCamera, ComesToRestOnceTheRestOfTheWayIsTooSmallToSee) {
+    orbit.focusOnSide(test.object("desk"), 2, 80, 20);
+    test.wait(3);
+    test.world.input().keyDown(Key::Back);
+    test.wait(3);
+    const SceneObject& eye = orbit.object();
+    const Vec3 position = eye.position();
+    const Quat rotation = eye.rotation();
+    test.wait(1);
+    EXPECT_EQ(eye.position(), position);
+    EXPECT_EQ(eye.rotation(), rotation);
+    expectView({0, 1, 0}, 10, 0, 15);
+}
+
 TEST_F(OrbitCamera, OnlyAReturnToTheSafeKeypadNarrowsTheView) {
     float& fieldOfView = test.world.mainCamera().fieldOfView;
     for (const char* parent : {"focus_safe_keypad", "desk"}) {
