@@ -60,14 +60,17 @@ double stillPercent(Session& session, host::Painter& painter, host::Window& wind
 
 }  // namespace
 
-void bench(Program& program, Screen& screen, const std::string& room, const std::string& focus,
-           bool shadows) {
-    if (shadows) saveShadows(program.save());
+void bench(Program& program, Screen& screen, const std::string& room, const BenchView& view) {
+    if (view.shadows) saveShadows(program.save());
     program.enterRoom(room);
     Player& player = program.player();
-    if (!focus.empty()) {
-        face(player, focus);
-        player.doubleTap(player.reach(focus).pixel);
+    if (!view.focus.empty()) {
+        face(player, view.focus);
+        player.doubleTap(player.reach(view.focus).pixel);
+        player.waitForView();
+    }
+    if (view.back) {
+        player.hitKey(engine::Key::Back);
         player.waitForView();
     }
     Session& session = player.session;

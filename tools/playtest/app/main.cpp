@@ -22,11 +22,10 @@ struct Request {
 
     std::string game = "rooms";
     std::string room;
-    std::string focus;
     float monkeySeconds = 0;
     std::uint32_t seed = 1;
     bool bench = false;
-    bool shadows = false;
+    playtest::BenchView view;
 };
 
 void describe(CLI::App& command, Request& request) {
@@ -52,8 +51,11 @@ void describe(CLI::App& command, Request& request) {
         ->needs(monkey)
         ->excludes(game, room);
     auto* bench = command.add_flag("--bench", request.bench, "Measure a room")->needs(room)->excludes(monkey);
-    command.add_flag("--shadows", request.shadows, "Measure with real-time shadows")->needs(bench);
-    command.add_option("--focus", request.focus, "For the bench: a spot to look at closely")->needs(bench);
+    command.add_flag("--shadows", request.view.shadows, "Measure with real-time shadows")->needs(bench);
+    auto* focus =
+        command.add_option("--focus", request.view.focus, "For the bench: a spot to look at closely")
+            ->needs(bench);
+    command.add_flag("--back", request.view.back, "For the bench: step back from the close-up")->needs(focus);
 }
 
 void run(Request& request) {
@@ -79,7 +81,7 @@ void run(Request& request) {
         if (request.window) std::cout << "Frames: " << screen.frames().summary() << '\n';
     } else if (request.bench) {
         program.chooseGame(request.game);
-        bench(program, screen, request.room, request.focus, request.shadows);
+        bench(program, screen, request.room, request.view);
     } else if (request.monkeySeconds > 0) {
         std::string start;
         if (!request.from.empty()) {
